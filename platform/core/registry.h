@@ -1,0 +1,103 @@
+#pragma once
+// Maps type names in scene, template and asset files to factories and their serialised fields.
+//   BY_COMPONENT(PlayerMovement);   in the .cpp of a component with a Describe list
+//   BY_ASSET(ThingConfig);          in the .cpp of a configuration asset type
+// Components may also name methods that animation events and buttons call:
+//   template <class M> static void Methods(M& m) { m("FinishShow", &LoadingController::FinishShow); }
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "platform/core/game_object.h"
+#include "platform/core/serialize.h"
+
+namespace by {
+
+struct Asset {
+  std::string name;  // the asset's stable name: its file name without folders and extension
+  virtual ~Asset() = default;
+};
+
+struct ComponentType {
+  std::string name;
+  std::function<std::unique_ptr<Component>()> create;
+  std::function<void(Component&, const json&, ReadContext&)> read;
+  std::function<json(const Component&)> write;
+  std::map<std::string, std::function<void(Component&)>> methods;
+};
+
+struct AssetType {
+  std::string name;
+  std::function<std::shared_ptr<Asset>()> create;
+  std::function<void(Asset&, const json&, ReadContext&)> read;
+};
+
+class ComponentRegistry {
+ public:
+  static bool Add(ComponentType t, std::type_index id);
+  static const ComponentType* Find(const std::string& name);
+  static const ComponentType* Of(const Component& c);
+  static std::string NameOf(const Component& c);
+  // Calls a named method on the first component of the object that has it; false when none has.
+  static bool Invoke(GameObject& go, const std::string& method);
+};
+
+class AssetRegistry {
+ public:
+  static bool Add(AssetType t);
+  static const AssetType* Find(const std::string& name);
+};
+
+template <class T>
+struct MethodList {
+  std::map<std::string, std::function<void(Component&)>>& out;
+  template <class C>
+  MethodList& operator()(const char* name, void (C::*m)()) {
+    out[name] = [m](Component& c) { (static_cast<T&>(c).*m)(); };
+    return *this;
+  }
+};
+
+template <class T>
+bool RegisterComponent(const char* name) {
+  ComponentType t;
+  t.name = name;
+  t.create = [] { return std::make_unique<T>(); };
+  if constexpr (requires(FieldNames<T>& d) { T::Describe(d); }) {
+    t.read = [](Component& c, const json& j, ReadContext& ctx) { ReadFields(j, static_cast<T&>(c), ctx, {"type"}); };
+    t.write = [](const Component& c) { return WriteFields(static_cast<const T&>(c)); };
+  } else {
+    t.read = [](Component&, const json& j, ReadContext& ctx) {
+      for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "type") ctx.Error("unknown field \"" + it.key() + "\"");
+    };
+    t.write = [](const Component&) { return json::object(); };
+  }
+  if constexpr (requires(MethodList<T>& m) { T::Methods(m); }) {
+    MethodList<T> m{t.methods};
+    T::Methods(m);
+  }
+  return ComponentRegistry::Add(std::move(t), typeid(T));
+}
+
+template <class T>
+bool RegisterAsset(const char* name) {
+  AssetType t;
+  t.name = name;
+  t.create = [] { return std::make_shared<T>(); };
+  t.read = [](Asset& a, const json& j, ReadContext& ctx) { ReadFields(j, static_cast<T&>(a), ctx, {"type", "name"}); };
+  return AssetRegistry::Add(std::move(t));
+}
+
+#define BY_CONCAT2(a, b) a##b
+#define BY_CONCAT(a, b) BY_CONCAT2(a, b)
+#define BY_COMPONENT(T) \
+  [[maybe_unused]] static const bool BY_CONCAT(by_component_registered_, __LINE__) = ::by::RegisterComponent<T>(#T)
+#define BY_COMPONENT_NAMED(T, NAME) \
+  [[maybe_unused]] static const bool BY_CONCAT(by_component_registered_, __LINE__) = ::by::RegisterComponent<T>(NAME)
+#define BY_ASSET(T) \
+  [[maybe_unused]] static const bool BY_CONCAT(by_asset_registered_, __LINE__) = ::by::RegisterAsset<T>(#T)
+
+}  // namespace by
