@@ -42,7 +42,12 @@ struct World::PendingLoad {
 };
 
 World::World() = default;
-World::~World() { routines_.StopEverything(); }
+World::~World() {
+  routines_.StopEverything();
+  // Modules go before the objects that may still point into them.
+  systems_.clear();
+  while (!modules_.empty()) modules_.pop_back();
+}
 
 GameObject* World::CreateObject(const std::string& name, Transform* parent, bool building) {
   auto owned = std::make_unique<GameObject>(name);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -64,6 +65,10 @@ class World {
   // Engine modules (physics, tweens, cameras, UI, renderer) hook their phase of the frame.
   void AddSystem(Phase phase, System s);
   RoutineScheduler& routines() { return routines_; }
+  // Engine modules (physics, tweens, input, cameras, UI) live with the world, created on first use:
+  //   auto& physics = World::Get().Module<PhysicsWorld>();   (PhysicsWorld(World&) registers its systems)
+  template <class M> M& Module();
+  template <class M> M* FindModule() const;
   size_t objectCount() const { return objects_.size(); }
 
   // ---- bookkeeping called by objects ----
@@ -101,6 +106,14 @@ class World {
   int buildSceneId_ = 0;
   bool behavioursDirty_ = false;
 
+  struct ModuleBase {
+    virtual ~ModuleBase() = default;
+  };
+  template <class M> struct ModuleHolder : ModuleBase {
+    explicit ModuleHolder(World& w) : module(w) {}
+    M module;
+  };
+  std::vector<std::pair<const std::type_info*, std::unique_ptr<ModuleBase>>> modules_;
   struct PendingLoad;
   std::unique_ptr<PendingLoad> load_;
 };
@@ -116,6 +129,20 @@ inline void Destroy(GameObject* go) { World::Get().Destroy(go); }
 inline void Destroy(Component* c) { World::Get().Destroy(c); }
 template <class T> T* FindObjectOfType(bool inc = false) { return World::Get().FindObjectOfType<T>(inc); }
 template <class T> std::vector<T*> FindObjectsOfType(bool inc = false) { return World::Get().FindObjectsOfType<T>(inc); }
+
+template <class M>
+M* World::FindModule() const {
+  for (auto& [id, m] : modules_)
+    if (*id == typeid(M)) return &static_cast<ModuleHolder<M>*>(m.get())->module;
+  return nullptr;
+}
+
+template <class M>
+M& World::Module() {
+  if (M* m = FindModule<M>()) return *m;
+  modules_.emplace_back(&typeid(M), std::make_unique<ModuleHolder<M>>(*this));
+  return static_cast<ModuleHolder<M>*>(modules_.back().second.get())->module;
+}
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
