@@ -1,1 +1,19 @@
-int main() { return 0; }
+// Blockyard: starts the engine layer, the SDK and the game, then runs frames until the run ends.
+#include <cstdio>
+
+#include "app/blockyard/options.h"
+#include "app/blockyard/runner.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = by::ParseOptions(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "blockyard: %s\n%s", error.c_str(), by::UsageText());
+    return 2;
+  }
+  if (options->help) {
+    std::printf("%s", by::UsageText());
+    return 0;
+  }
+  return by::Run(*options);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The game's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace by {
+
+struct RunOptions {
+  bool headless = false;
+  bool autoplay = false;
+  std::string dataDir;
+  std::string remoteConfig;
+  std::string tracePath;
+  std::string screenshotPath;
+  std::string assetsDir;
+  uint64_t seed = 1;
+  std::optional<long long> frames;
+  std::optional<double> seconds;  // game seconds in headless runs, real seconds in a window
+  double fixedDt = 1.0 / 60.0;
+  bool fixedDtGiven = false;
+  bool help = false;
+};
+
+// Parses argv; on a bad argument returns nullopt and sets `error`.
+std::optional<RunOptions> ParseOptions(int argc, char** argv, std::string& error);
+const char* UsageText();
+
+}  // namespace by

@@ -1,0 +1,5 @@
+#include "core/game_config.h"
+
+namespace by {
+BY_ASSET(GameConfig);
+}  // namespace by

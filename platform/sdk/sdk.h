@@ -1,0 +1,60 @@
+#pragma once
+// The local publisher SDK: settings with the application key, initialisation that completes in the
+// background, the remote-configuration document, localised texts, analytics, advertisements, the banner
+// and the store-rating prompt. Everything is delivered on the main thread inside the frame loop.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/sdk/ads.h"
+
+namespace by {
+
+struct SdkSettings {
+  std::string appKey;          // seven lower-case letters, from the build's settings
+  double initSeconds = 0.25;   // real seconds until the background start-up reports done
+  std::string language = "en";
+};
+
+class Sdk {
+ public:
+  // Starts the background initialisation; returns at once.
+  static void Start(const SdkSettings& settings);
+  static bool started();
+  // Turns true once (after initSeconds of real time) and stays true.
+  static bool IsInitialized();
+  static const SdkSettings& settings();
+
+  // The remote-configuration document: from --remote-config, else the built-in default (an empty
+  // document, so the game's records keep their defaults). Filled before IsInitialized turns true.
+  static void SetRemoteConfigFile(const std::string& path);
+  static void SetRemoteConfig(nlohmann::json doc);
+  static const nlohmann::json& RemoteConfig();
+
+  // Localised text of a key with up to five placeholder values ({0} ... {4}); absent values are null.
+  // Unknown keys give the key itself.
+  static std::string Localize(const std::string& key, const std::vector<std::optional<std::string>>& values = {});
+  static void SetLanguage(const std::string& language);
+
+  // Analytics: one JSON line per event in "analytics.jsonl" of the data folder (when a folder is set).
+  static void ReportEvent(const std::string& name, const nlohmann::json& params = nlohmann::json::object());
+  static void SetAnalyticsFile(const std::string& path);
+  static const std::vector<nlohmann::json>& ReportedEvents();  // this run's events, for tests
+
+  // Advertisements, banner and rating prompt: the ads service is replaceable (tests, the overlay).
+  static AdsService& Ads();
+  static void SetAds(std::unique_ptr<AdsService> ads);
+  static void ShowBanner();
+  static void HideBanner();
+  static bool bannerShown();
+  // Shows the store-rating prompt when the service can; answers whether it was shown.
+  static void RequestReview(std::function<void(bool shown)> answer);
+
+  static void Reset();  // tests: back to not started
+};
+
+}  // namespace by
