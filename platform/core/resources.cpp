@@ -108,6 +108,8 @@ std::shared_ptr<Asset> Resources::LoadAsset(const std::string& path) {
   return asset;
 }
 
+std::shared_ptr<Asset> LoadAssetByPath(const std::string& path) { return Resources::LoadAsset(path); }
+
 TemplateRef Resources::LoadTemplate(const std::string& path) {
   auto& cache = S().templates;
   if (auto it = cache.find(path); it != cache.end()) return it->second;

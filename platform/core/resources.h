@@ -52,31 +52,6 @@ class Resources {
 
 std::string AssetNameOf(const std::string& path);
 
-// Asset references in files: a path, or an object written in place.
-template <class T>
-struct Codec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
-  static void Read(const json& j, std::shared_ptr<T>& v, ReadContext& ctx) {
-    v = nullptr;
-    if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return;
-    if (j.is_string()) {
-      auto a = Resources::LoadAsset(j.get<std::string>());
-      v = std::dynamic_pointer_cast<T>(a);
-      if (!v) ctx.Error("asset \"" + j.get<std::string>() + "\" " + (a ? "is of another type" : "was not found"));
-      return;
-    }
-    if (!j.is_object()) throw FieldError("expected an asset path");
-    if constexpr (requires(FieldNames<T>& d) { T::Describe(d); }) {
-      auto made = std::make_shared<T>();
-      made->name = j.value("name", std::string());
-      ReadFields(j, *made, ctx, {"type", "name"});
-      v = made;
-    } else {
-      throw FieldError("expected an asset path");
-    }
-  }
-  static json Write(const std::shared_ptr<T>& v) { return v ? json(v->name) : json(); }
-};
-
 template <>
 struct Codec<TemplateRef> {
   static void Read(const json& j, TemplateRef& v, ReadContext& ctx);

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/core/coro.h"
 
@@ -29,15 +30,21 @@ class Routine {
   struct promise_type {
     RoutineState* state = nullptr;
     coro::coroutine_handle<> continuation;
+    bool startingInline = false;
     Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }
+    // No symmetric transfer: WebAssembly without tail calls cannot take it. A child that ends while its
+    // parent is still starting it hands back through the parent's await_suspend; one that ends later
+    // (resumed by the scheduler) resumes its parent itself.
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
+      void await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
         auto& p = h.promise();
-        if (p.continuation) return p.continuation;
+        if (p.continuation) {
+          if (!p.startingInline) p.continuation.resume();
+          return;
+        }
         if (p.state) p.state->finished = true;
-        return coro::noop_coroutine();
       }
       void await_resume() noexcept {}
     };
@@ -60,10 +67,14 @@ class Routine {
 
   // co_await child: the child runs now, inside the parent's wait state.
   bool await_ready() const noexcept { return done(); }
-  coro::coroutine_handle<> await_suspend(Handle parent) noexcept {
-    h_.promise().state = parent.promise().state;
-    h_.promise().continuation = parent;
-    return h_;
+  bool await_suspend(Handle parent) noexcept {
+    auto& p = h_.promise();
+    p.state = parent.promise().state;
+    p.continuation = parent;
+    p.startingInline = true;
+    h_.resume();
+    p.startingInline = false;
+    return !h_.done();  // false: the child already ended, the parent goes on at once
   }
   void await_resume() const noexcept {}
 

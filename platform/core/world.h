@@ -104,7 +104,6 @@ class World {
   int activeSceneId_ = 0;
   int sceneCounter_ = 0;
   int buildSceneId_ = 0;
-  bool behavioursDirty_ = false;
 
   struct ModuleBase {
     virtual ~ModuleBase() = default;
