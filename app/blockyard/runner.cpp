@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "core/game.h"
 #include "core/nuvoro_app.h"
 #include "platform/backend/backend.h"
@@ -60,6 +64,43 @@ bool LimitReached(const RunOptions& o, long long frames, double elapsed) {
   return false;
 }
 
+// One run of frames; the browser calls Frame from its animation callback, elsewhere a loop does.
+class GameLoop {
+ public:
+  GameLoop(const RunOptions& o, std::unique_ptr<Backend> backend)
+      : o_(o), backend_(std::move(backend)), headless_(backend_->headless()) {
+    last_ = start_ = backend_->Seconds();
+  }
+
+  // False once the run is over.
+  bool Frame() {
+    if (LimitReached(o_, frames_, headless_ ? Time::time() : last_ - start_)) return false;
+    if (!backend_->BeginFrame()) return false;
+    double now = backend_->Seconds();
+    double dt = headless_ || o_.fixedDtGiven ? o_.fixedDt : now - last_;
+    last_ = now;
+    World::Get().Step(dt);
+    backend_->EndFrame();
+    ++frames_;
+    if (headless_) progress_.Frame();
+    return true;
+  }
+
+  void Finish() {
+    Trace::Event("quit", {{"frames", frames_}});
+    World::Reset();
+    Trace::Close();
+  }
+
+ private:
+  RunOptions o_;
+  std::unique_ptr<Backend> backend_;
+  bool headless_;
+  ProgressPrinter progress_;
+  long long frames_ = 0;
+  double last_ = 0, start_ = 0;
+};
+
 }  // namespace
 
 int Run(const RunOptions& o) {
@@ -71,26 +112,24 @@ int Run(const RunOptions& o) {
     std::fprintf(stderr, "blockyard: the back end could not start\n");
     return 1;
   }
-  bool headless = backend->headless();
   World::Get().LoadSceneAsync("Init");
-  ProgressPrinter progress;
-  long long frames = 0;
-  double last = backend->Seconds();
-  double start = last;
-  while (!LimitReached(o, frames, headless ? Time::time() : last - start)) {
-    if (!backend->BeginFrame()) break;
-    double now = backend->Seconds();
-    double dt = headless || o.fixedDtGiven ? o.fixedDt : now - last;
-    last = now;
-    World::Get().Step(dt);
-    backend->EndFrame();
-    ++frames;
-    if (headless) progress.Frame();
-  }
-  Trace::Event("quit", {{"frames", frames}});
-  World::Reset();
-  Trace::Close();
+  static std::unique_ptr<GameLoop> loop;
+  loop = std::make_unique<GameLoop>(o, std::move(backend));
+#ifdef __EMSCRIPTEN__
+  emscripten_set_main_loop([] {
+    if (!loop->Frame()) {
+      loop->Finish();
+      emscripten_cancel_main_loop();
+    }
+  }, 0, false);
   return 0;
+#else
+  while (loop->Frame()) {
+  }
+  loop->Finish();
+  loop.reset();
+  return 0;
+#endif
 }
 
 }  // namespace by
