@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/trace.h"
+#include "things/resources_take_controller.h"
 
 namespace by {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 struct Services {
   std::shared_ptr<by::GameConfig> gameConfig;
   std::unique_ptr<by::LevelsController> levelsController;
+  std::unique_ptr<by::ResourcesTakeController> resourcesTakeController;
 };
 std::unique_ptr<Services>& S() {
   static std::unique_ptr<Services> s;
@@ -37,15 +39,22 @@ void Game::Init() {
     s.gameConfig = std::make_shared<by::GameConfig>();
   }
   s.levelsController = std::make_unique<by::LevelsController>();
+  s.resourcesTakeController = std::make_unique<by::ResourcesTakeController>();
   Trace::Event("game_init");
 }
 
-void Game::OnNuvoroInitialized() { Trace::Event("remote_applied"); }
+void Game::OnNuvoroInitialized() {
+  ResourcesTakeController().OnNuvoroInitialized();
+  Trace::Event("remote_applied");
+}
 
 bool Game::initialized() { return S() != nullptr; }
 
 by::GameConfig& Game::GameConfig() { return Required(&Services::gameConfig, "GameConfig"); }
 by::LevelsController& Game::LevelsController() { return Required(&Services::levelsController, "LevelsController"); }
+by::ResourcesTakeController& Game::ResourcesTakeController() {
+  return Required(&Services::resourcesTakeController, "ResourcesTakeController");
+}
 
 void Game::ResetForTests() { S().reset(); }
 

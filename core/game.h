@@ -7,6 +7,7 @@ namespace by {
 
 struct GameConfig;
 class LevelsController;
+class ResourcesTakeController;
 
 class Game {
  public:
@@ -19,6 +20,7 @@ class Game {
 
   static by::GameConfig& GameConfig();
   static by::LevelsController& LevelsController();
+  static by::ResourcesTakeController& ResourcesTakeController();
 
   // Tests only: forget every service so the next Init starts from scratch.
   static void ResetForTests();

@@ -1,0 +1,7 @@
+#include "things/on_trigger_observer.h"
+
+#include "platform/core/registry.h"
+
+namespace by {
+BY_COMPONENT(OnTriggerObserver);
+}  // namespace by

@@ -1,0 +1,5 @@
+#include "things/thing_type.h"
+
+namespace by {
+BY_ASSET(ThingType);
+}  // namespace by
