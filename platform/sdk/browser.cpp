@@ -30,7 +30,7 @@ State& S() {
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
   return text.size() >= prefix.size() &&
          std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                    [](char p, char t) { return p == std::tolower(static_cast<unsigned char>(t)); });
 }
 
 // A leading "-" could pass for an option of the command; control characters have no place in an address.

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "harness/temp_data_folder.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/storage/data_folder.h"
+
+namespace by {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::Clear();
+    Log::SetEcho(false);
+    DataFolder::SetSyncHook([this](const std::string& p) { synced.push_back(p); });
+  }
+  void TearDown() override { Log::SetEcho(true); }
+
+  test::TempDataFolder folder;
+  std::vector<std::string> synced;
+};
+
+// Sets or clears an environment variable for one test.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST_F(DataFolderTest, FolderComesFromTheSetPathThenXdgDataHomeThenHome) {
+  EXPECT_EQ(DataFolder::Path(), folder.path());
+  EXPECT_EQ(DataFolder::Resolve("prefs.json"), folder.File("prefs.json"));
+  EXPECT_EQ(DataFolder::Resolve("/elsewhere/x.dat"), "/elsewhere/x.dat");
+
+  DataFolder::SetPath("");
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", (folder.path() + "/xdg").c_str());
+    EXPECT_EQ(DataFolder::Path(), folder.path() + "/xdg/blockyard");
+    EXPECT_TRUE(fs::is_directory(folder.path() + "/xdg/blockyard")) << "created on demand";
+  }
+  ScopedEnv home("HOME", (folder.path() + "/home").c_str());
+  for (const char* xdgValue : {static_cast<const char*>(nullptr), "", "relative/ignored"}) {
+    ScopedEnv xdg("XDG_DATA_HOME", xdgValue);
+    EXPECT_EQ(DataFolder::Path(), folder.path() + "/home/.local/share/blockyard") << (xdgValue ? xdgValue : "unset");
+  }
+  EXPECT_TRUE(fs::is_directory(folder.path() + "/home/.local/share/blockyard"));
+}
+
+TEST_F(DataFolderTest, RelativeSetPathIsFixedAgainstTheStartingFolder) {
+  fs::path cwd = fs::current_path();
+  fs::current_path(folder.path());
+  DataFolder::SetPath("rel/data");
+  fs::current_path(cwd);
+  EXPECT_EQ(DataFolder::Path(), folder.path() + "/rel/data");
+}
+
+TEST_F(DataFolderTest, FileQueriesAnswerForPresentAndMissingFiles) {
+  folder.Write("Save_sc_0_1.dat", std::string("ab\0c", 4));
+  EXPECT_TRUE(DataFolder::Exists("Save_sc_0_1.dat"));
+  EXPECT_TRUE(DataFolder::Exists(folder.File("Save_sc_0_1.dat")));
+  EXPECT_EQ(DataFolder::Length("Save_sc_0_1.dat"), 4);
+  EXPECT_EQ(DataFolder::ReadAllBytes("Save_sc_0_1.dat"), (std::vector<uint8_t>{'a', 'b', 0, 'c'}));
+
+  fs::create_directory(folder.File("sub"));
+  for (const char* missing : {"Save_sc_0_2.dat", "sub"}) {
+    EXPECT_FALSE(DataFolder::Exists(missing)) << missing;
+    EXPECT_FALSE(DataFolder::Length(missing)) << missing;
+    EXPECT_FALSE(DataFolder::LastWriteTicks(missing)) << missing;
+    EXPECT_FALSE(DataFolder::ReadAllBytes(missing)) << missing;
+    EXPECT_FALSE(DataFolder::Delete(missing)) << missing;
+  }
+  folder.Write("a.txt", "");
+  EXPECT_EQ(DataFolder::Length("a.txt"), 0);
+  EXPECT_EQ(DataFolder::List(), (std::vector<std::string>{"Save_sc_0_1.dat", "a.txt"})) << "files only";
+
+  EXPECT_TRUE(DataFolder::Delete("a.txt"));
+  EXPECT_FALSE(fs::exists(folder.File("a.txt")));
+  EXPECT_EQ(synced, (std::vector<std::string>{folder.File("a.txt")}));
+}
+
+TEST_F(DataFolderTest, LastWriteTimeKeepsFractionsOfASecond) {
+  folder.Write("a.dat", "x");
+  auto now = UtcNowTicks();
+  auto written = DataFolder::LastWriteTicks("a.dat");
+  ASSERT_TRUE(written);
+  EXPECT_LT(std::llabs(*written - now), 5 * 10000000LL) << "in UTC ticks, near the wall clock";
+
+  const int64_t stamp = 638400000001234567LL;  // a time in 2024 with 0.1234567 s past the second
+  ASSERT_TRUE(DataFolder::SetLastWriteTicks("a.dat", stamp));
+  EXPECT_EQ(DataFolder::LastWriteTicks("a.dat"), stamp);
+  ASSERT_TRUE(DataFolder::SetLastWriteTicks("a.dat", stamp + 1));
+  EXPECT_GT(*DataFolder::LastWriteTicks("a.dat"), stamp) << "one tick apart still orders";
+}
+
+TEST_F(DataFolderTest, AtomicWriteReplacesTheFileAndLeavesNoTemporaryFile) {
+  folder.Write("Save_sc_0_0.dat", "old content that is longer");
+  ASSERT_TRUE(DataFolder::WriteFileAtomic("Save_sc_0_0.dat", std::string_view("new")));
+  ASSERT_TRUE(DataFolder::WriteFileAtomic(folder.File("fresh.dat"), std::vector<uint8_t>{1, 2, 3}));
+
+  EXPECT_EQ(folder.Read("Save_sc_0_0.dat"), "new");
+  EXPECT_EQ(folder.Read("fresh.dat"), std::string("\1\2\3"));
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"Save_sc_0_0.dat", "fresh.dat"}));
+  EXPECT_EQ(synced, (std::vector<std::string>{folder.File("Save_sc_0_0.dat"), folder.File("fresh.dat")}));
+  EXPECT_TRUE(Log::Errors().empty());
+}
+
+TEST_F(DataFolderTest, FailedAtomicWriteKeepsTheTargetLogsAndDoesNotSync) {
+  fs::create_directory(folder.File("taken"));  // a folder where the file should go: rename must fail
+  folder.Write("taken/keep.txt", "kept");
+  EXPECT_FALSE(DataFolder::WriteFileAtomic("taken", std::string_view("data")));
+  EXPECT_FALSE(DataFolder::WriteFileAtomic("missing/x.dat", std::string_view("data")));
+
+  EXPECT_EQ(folder.Read("taken/keep.txt"), "kept");
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"taken"})) << "temporary files are removed";
+  EXPECT_TRUE(synced.empty());
+  auto errors = Log::Errors();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0].rfind("The file could not be written: " + folder.File("taken") + " (", 0), 0u) << errors[0];
+}
+
+// A write that fails half-way (here: the file size limit) must not touch the old file.
+TEST_F(DataFolderTest, WriteFailingHalfWayLeavesTheOldFileWhole) {
+  folder.Write("Save_sc_1_0.dat", "old");
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 16;
+  setrlimit(RLIMIT_FSIZE, &small);
+  bool written = DataFolder::WriteFileAtomic("Save_sc_1_0.dat", std::string(4096, 'n'));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(folder.Read("Save_sc_1_0.dat"), "old");
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"Save_sc_1_0.dat"}));
+  EXPECT_TRUE(synced.empty());
+}
+
+TEST_F(DataFolderTest, RenameNeverReplacesAnExistingFile) {
+  folder.Write("a", "A");
+  folder.Write("b", "B");
+  EXPECT_FALSE(DataFolder::Rename("a", "b"));
+  EXPECT_EQ(folder.Read("b"), "B");
+  EXPECT_TRUE(DataFolder::Rename("a", "c"));
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"b", "c"}));
+  EXPECT_EQ(folder.Read("c"), "A");
+  EXPECT_EQ(synced, (std::vector<std::string>{folder.File("c")}));
+}
+
+}  // namespace
+}  // namespace by
