@@ -15,7 +15,10 @@
 #include "platform/core/time.h"
 #include "platform/core/trace.h"
 #include "platform/core/world.h"
+#include "platform/sdk/browser.h"
 #include "platform/sdk/sdk.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/player_prefs.h"
 
 namespace by {
 namespace {
@@ -48,6 +51,7 @@ class ProgressPrinter {
 void StartServices(const RunOptions& o) {
   Random::Seed(o.seed);
   if (!o.assetsDir.empty()) Resources::SetRoot(o.assetsDir);
+  if (!o.dataDir.empty()) DataFolder::SetPath(o.dataDir);
   if (!o.tracePath.empty() && !Trace::Open(o.tracePath))
     std::fprintf(stderr, "blockyard: cannot write the trace %s\n", o.tracePath.c_str());
   Log::SetSink([](const LogEntry& e) {
@@ -89,6 +93,7 @@ class GameLoop {
   void Finish() {
     Trace::Event("quit", {{"frames", frames_}});
     World::Reset();
+    PlayerPrefs::Save();  // after the world, so that values written by destroy hooks are kept
     Trace::Close();
   }
 
@@ -112,6 +117,7 @@ int Run(const RunOptions& o) {
     std::fprintf(stderr, "blockyard: the back end could not start\n");
     return 1;
   }
+  SetBrowserHeadless(backend->headless());
   World::Get().LoadSceneAsync("Init");
   static std::unique_ptr<GameLoop> loop;
   loop = std::make_unique<GameLoop>(o, std::move(backend));
