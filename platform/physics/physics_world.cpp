@@ -1,0 +1,321 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace by {
+namespace {
+
+uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+
+void Send(Collider* self, Collider* other, void (Behaviour::*hook)(Collider*)) {
+  for (Behaviour* b : self->gameObject().GetComponents<Behaviour>())
+    if (b->IsAlive()) (b->*hook)(other);
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(World& world) {
+  layerMatrix_.fill(~0u);
+  world.AddSystem(Phase::Physics, [this] { Step(); });
+}
+
+// ---- the contact pass ----
+
+void PhysicsWorld::Step() {
+  Events events;
+  for (uint32_t id = 0; id < proxies_.size(); ++id)
+    if (proxies_[id].collider) Refresh(id, events);
+  std::vector<uint32_t> queue;
+  queue.swap(queue_);
+  for (uint32_t id : queue) {
+    proxies_[id].queued = false;
+    if (proxies_[id].collider && grid_.Contains(id)) UpdateContacts(id, events);
+  }
+  Dispatch(events);
+}
+
+void PhysicsWorld::SyncTransforms() {
+  Events events;
+  for (uint32_t id = 0; id < proxies_.size(); ++id)
+    if (proxies_[id].collider) Refresh(id, events);
+  Dispatch(events);
+}
+
+// Takes the collider's pose and shape when they changed, and queues its contacts for the next pass.
+void PhysicsWorld::Refresh(uint32_t id, Events& events) {
+  Proxy& p = proxies_[id];
+  Collider& c = *p.collider;
+  if (!c.isLive()) {
+    if (grid_.Contains(id) || !p.contacts.empty()) Detach(id, events);
+    return;
+  }
+  const glm::mat4& m = c.transform().localToWorldMatrix();
+  LocalShape local = c.localShape();
+  int layer = c.gameObject().layer;
+  if (grid_.Contains(id) && m == p.matrix && local == p.local && layer == p.layer && c.isTrigger == p.trigger)
+    return;
+  p.matrix = m;
+  p.local = local;
+  p.layer = layer;
+  p.trigger = c.isTrigger;
+  p.shape = ToWorld(local, c.transform());
+  grid_.Set(id, geom::BoundsOf(p.shape));
+  Queue(id);
+}
+
+void PhysicsWorld::Queue(uint32_t id) {
+  if (proxies_[id].queued) return;
+  proxies_[id].queued = true;
+  queue_.push_back(id);
+}
+
+void PhysicsWorld::QueueAll() {
+  for (uint32_t id = 0; id < proxies_.size(); ++id)
+    if (proxies_[id].collider) Queue(id);
+}
+
+void PhysicsWorld::UpdateContacts(uint32_t id, Events& events) {
+  std::vector<uint32_t>& now = scratch_;
+  now.clear();
+  grid_.Query(grid_.BoxOf(id), [&](uint32_t other) {
+    const Proxy& p = proxies_[id];
+    const Proxy& q = proxies_[other];
+    if (other != id && MayTouch(p, q) && geom::Overlap(p.shape, q.shape)) now.push_back(other);
+  });
+  std::sort(now.begin(), now.end());
+  for (size_t i = proxies_[id].contacts.size(); i-- > 0;) {
+    uint32_t other = proxies_[id].contacts[i].other;
+    if (!std::binary_search(now.begin(), now.end(), other)) EndContact(id, other, events);
+  }
+  for (uint32_t other : now)
+    if (!FindContact(id, other)) AddContact(id, other, events);
+}
+
+bool PhysicsWorld::MayTouch(const Proxy& a, const Proxy& b) const {
+  if (!a.trigger && !b.trigger) return false;
+  if (&a.collider->gameObject() == &b.collider->gameObject()) return false;
+  if (!LayersCollide(a.layer, b.layer)) return false;
+  return std::find(a.ignored.begin(), a.ignored.end(), b.collider) == a.ignored.end();
+}
+
+PhysicsWorld::Contact* PhysicsWorld::FindContact(uint32_t a, uint32_t b) {
+  for (auto& c : proxies_[a].contacts)
+    if (c.other == b) return &c;
+  return nullptr;
+}
+
+void PhysicsWorld::AddContact(uint32_t a, uint32_t b, Events& events) {
+  proxies_[a].contacts.push_back({b, false});
+  proxies_[b].contacts.push_back({a, false});
+  events.push_back({proxies_[a].collider, proxies_[b].collider, a, b, true, false});
+}
+
+void PhysicsWorld::EndContact(uint32_t a, uint32_t b, Events& events) {
+  Contact* c = FindContact(a, b);
+  if (!c) return;
+  bool reported = c->reported;
+  auto drop = [](std::vector<Contact>& list, uint32_t other) {
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const Contact& x) { return x.other == other; }),
+               list.end());
+  };
+  drop(proxies_[a].contacts, b);
+  drop(proxies_[b].contacts, a);
+  events.push_back({proxies_[a].collider, proxies_[b].collider, a, b, false, reported});
+}
+
+void PhysicsWorld::Detach(uint32_t id, Events& events) {
+  grid_.Remove(id);
+  while (!proxies_[id].contacts.empty()) EndContact(id, proxies_[id].contacts.back().other, events);
+}
+
+// Callbacks may enable, disable, move or destroy colliders: an enter is delivered only while its pair
+// still stands, and an exit only for a pair whose enter was delivered.
+void PhysicsWorld::Dispatch(const Events& events) {
+  for (const PairEvent& e : events) {
+    if (!e.enter) {
+      if (e.reported) {
+        Send(e.a, e.b, &Behaviour::OnTriggerExit);
+        Send(e.b, e.a, &Behaviour::OnTriggerExit);
+      }
+      continue;
+    }
+    auto current = [&] {
+      return e.ia < proxies_.size() && e.ib < proxies_.size() && proxies_[e.ia].collider == e.a &&
+             proxies_[e.ib].collider == e.b && FindContact(e.ia, e.ib);
+    };
+    if (!current() || FindContact(e.ia, e.ib)->reported || !e.a->isLive() || !e.b->isLive()) continue;
+    FindContact(e.ia, e.ib)->reported = true;
+    FindContact(e.ib, e.ia)->reported = true;
+    Send(e.a, e.b, &Behaviour::OnTriggerEnter);
+    if (current()) Send(e.b, e.a, &Behaviour::OnTriggerEnter);
+  }
+}
+
+// ---- bookkeeping ----
+
+uint32_t PhysicsWorld::EnsureProxy(Collider& c) {
+  if (c.proxy_ >= 0) return static_cast<uint32_t>(c.proxy_);
+  uint32_t id;
+  if (!free_.empty()) {
+    id = free_.back();
+    free_.pop_back();
+  } else {
+    id = static_cast<uint32_t>(proxies_.size());
+    proxies_.emplace_back();
+  }
+  proxies_[id].collider = &c;
+  c.proxy_ = static_cast<int>(id);
+  return id;
+}
+
+void PhysicsWorld::Register(Collider& c) {
+  uint32_t id = EnsureProxy(c);
+  Events events;
+  Refresh(id, events);
+  Dispatch(events);
+}
+
+void PhysicsWorld::OnLiveChanged(Collider& c) {
+  if (c.proxy_ >= 0) Register(c);
+}
+
+void PhysicsWorld::Unregister(Collider& c) {
+  if (c.proxy_ < 0) return;
+  uint32_t id = static_cast<uint32_t>(c.proxy_);
+  Events events;
+  Detach(id, events);
+  for (const Collider* other : proxies_[id].ignored) {
+    auto& list = proxies_[other->proxy_].ignored;
+    list.erase(std::remove(list.begin(), list.end(), &c), list.end());
+  }
+  proxies_[id] = Proxy{};
+  free_.push_back(id);
+  c.proxy_ = -1;
+  Dispatch(events);
+}
+
+size_t PhysicsWorld::contactCount() const {
+  size_t n = 0;
+  for (const auto& p : proxies_) n += p.contacts.size();
+  return n / 2;
+}
+
+// ---- filters ----
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (!ValidLayer(a) || !ValidLayer(b)) {
+    Log::Error("IgnoreLayerCollision: layer numbers must be between 0 and 31");
+    return;
+  }
+  for (auto [row, col] : {std::pair{a, b}, std::pair{b, a}}) {
+    if (ignore) layerMatrix_[row] &= ~LayerBit(col);
+    else layerMatrix_[row] |= LayerBit(col);
+  }
+  QueueAll();
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+  if (!ValidLayer(a) || !ValidLayer(b)) return true;
+  return layerMatrix_[a] & LayerBit(b);
+}
+
+void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+  if (&a == &b) return;
+  uint32_t ia = EnsureProxy(a), ib = EnsureProxy(b);
+  for (auto [self, other] : {std::pair{ia, &b}, std::pair{ib, &a}}) {
+    auto& list = proxies_[self].ignored;
+    auto it = std::find(list.begin(), list.end(), other);
+    if (ignore && it == list.end()) list.push_back(other);
+    if (!ignore && it != list.end()) list.erase(it);
+  }
+  Queue(ia);
+  Queue(ib);
+}
+
+bool PhysicsWorld::IsIgnored(const Collider& a, const Collider& b) const {
+  if (a.proxy_ < 0) return false;
+  const auto& list = proxies_[a.proxy_].ignored;
+  return std::find(list.begin(), list.end(), &b) != list.end();
+}
+
+// ---- queries ----
+
+bool PhysicsWorld::Accepts(const Proxy& p, const Filter& f) const {
+  const Collider& c = *p.collider;
+  if (!c.isLive() || (p.trigger && !f.triggers)) return false;
+  int layer = c.gameObject().layer;
+  if (!(static_cast<uint32_t>(f.layerMask) & LayerBit(layer))) return false;
+  if (!f.mover) return true;
+  const Collider& m = *f.mover;
+  return !p.trigger && !c.isMover() && !c.transform().IsChildOf(&m.transform()) &&
+         LayersCollide(m.gameObject().layer, layer) && !IsIgnored(m, c);
+}
+
+std::optional<PhysicsWorld::Hit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                                       const Filter& f) {
+  std::optional<Hit> best;
+  grid_.QueryRay(origin, direction, maxDistance, [&](uint32_t id) {
+    const Proxy& p = proxies_[id];
+    float limit = best ? best->cast.distance : maxDistance;
+    if (!Accepts(p, f)) return limit;
+    auto hit = geom::RayCast(p.shape, origin, direction, limit);
+    if (!hit) return limit;
+    best = Hit{p.collider, *hit};
+    return hit->distance;
+  });
+  return best;
+}
+
+std::vector<PhysicsWorld::Hit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                                        const Filter& f) {
+  std::vector<Hit> all;
+  grid_.QueryRay(origin, direction, maxDistance, [&](uint32_t id) {
+    const Proxy& p = proxies_[id];
+    if (Accepts(p, f))
+      if (auto hit = geom::RayCast(p.shape, origin, direction, maxDistance)) all.push_back({p.collider, *hit});
+    return maxDistance;
+  });
+  std::sort(all.begin(), all.end(), [](const Hit& a, const Hit& b) { return a.cast.distance < b.cast.distance; });
+  return all;
+}
+
+std::optional<PhysicsWorld::Hit> PhysicsWorld::Cast(const geom::Capsule& c, Vec3 motion, float skin,
+                                                    const Filter& f) {
+  geom::Capsule end{c.a + motion, c.b + motion, c.radius};
+  geom::Aabb swept = geom::BoundsOf(geom::Shape::Of(c)).Union(geom::BoundsOf(geom::Shape::Of(end))).Grown(skin);
+  std::optional<Hit> best;
+  grid_.Query(swept, [&](uint32_t id) {
+    const Proxy& p = proxies_[id];
+    if (!Accepts(p, f)) return;
+    auto hit = geom::CapsuleCast(c, motion, p.shape, skin);
+    if (hit && (!best || hit->distance < best->cast.distance)) best = Hit{p.collider, *hit};
+  });
+  return best;
+}
+
+void PhysicsWorld::ForEachOverlap(const geom::Shape& s, const Filter& f,
+                                  const std::function<void(Collider&, const geom::Shape&)>& fn) {
+  std::vector<uint32_t> found;
+  grid_.Query(geom::BoundsOf(s), [&](uint32_t id) {
+    if (Accepts(proxies_[id], f) && geom::Overlap(s, proxies_[id].shape)) found.push_back(id);
+  });
+  // Handed out after the walk: fn may touch the world.
+  for (uint32_t id : found) {
+    geom::Shape shape = proxies_[id].shape;
+    fn(*proxies_[id].collider, shape);
+  }
+}
+
+float PhysicsWorld::ReachFrom(Vec3 p) const {
+  auto bounds = grid_.Bounds();
+  if (!bounds) return 0;
+  Vec3 far = glm::max(glm::abs(bounds->min - p), glm::abs(bounds->max - p));
+  return glm::length(far);
+}
+
+}  // namespace by
