@@ -76,6 +76,15 @@ TEST_F(Tweening, TimeScaleZeroStopsGameTimeTweensButNotRealTimeOnes) {
   ExpectVec(t.localScale(), Vec3(3), 0);
 }
 
+TEST_F(Tweening, EveryEaseLandsExactlyOnTheEndValue) {
+  Time::setTimeScale(0);
+  std::vector<float> values(static_cast<int>(Ease::InOutBounce) + 1, -1);
+  for (int e = 0; e < static_cast<int>(values.size()); ++e)
+    Tween::Float(3, 7, 0.4f, [&values, e](float v) { values[e] = v; }).SetEase(static_cast<Ease>(e)).SetUpdate(true);
+  w.StepSeconds(0.4);
+  for (int e = 0; e < static_cast<int>(values.size()); ++e) EXPECT_EQ(values[e], 7.0f) << e;
+}
+
 TEST_F(Tweening, StartsFromTheValueItFindsAfterItsDelay) {
   Tween::LocalMove(t, {0, 4, 0}, 0.5f).SetDelay(0.5f).SetEase(Ease::Linear);
   w.StepSeconds(0.25);
