@@ -1,0 +1,81 @@
+#include "platform/storage/nrbf/byte_reader.h"
+
+namespace by::nrbf {
+namespace {
+
+// Well-formed UTF-8 as .NET writes it: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsWellFormedUtf8(std::span<const std::uint8_t> s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    std::uint8_t c = s[i];
+    std::size_t extra;
+    std::uint32_t cp, min;
+    if (c < 0x80) { ++i; continue; }
+    if ((c & 0xe0) == 0xc0) { extra = 1; cp = c & 0x1f; min = 0x80; }
+    else if ((c & 0xf0) == 0xe0) { extra = 2; cp = c & 0x0f; min = 0x800; }
+    else if ((c & 0xf8) == 0xf0) { extra = 3; cp = c & 0x07; min = 0x10000; }
+    else return false;
+    if (s.size() - i <= extra) return false;
+    for (std::size_t k = 1; k <= extra; ++k) {
+      if ((s[i + k] & 0xc0) != 0x80) return false;
+      cp = (cp << 6) | (s[i + k] & 0x3f);
+    }
+    if (cp < min || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ByteReader::Fail(const std::string& what) const {
+  throw FormatError(what + " (at byte " + std::to_string(pos_) + ")");
+}
+
+void ByteReader::Need(std::size_t n) const {
+  if (n > remaining()) Fail("the stream ends too early");
+}
+
+std::uint8_t ByteReader::U8() {
+  Need(1);
+  return bytes_[pos_++];
+}
+
+std::int32_t ByteReader::I32() {
+  Need(4);
+  std::uint32_t u = 0;
+  for (int k = 0; k < 4; ++k) u |= static_cast<std::uint32_t>(bytes_[pos_ + k]) << (8 * k);
+  pos_ += 4;
+  return static_cast<std::int32_t>(u);
+}
+
+std::string ByteReader::String() {
+  std::uint32_t length = 0;
+  for (int k = 0;; ++k) {
+    std::uint8_t b = U8();
+    if (k == 4 && (b & 0xf8) != 0) Fail("a string length is out of range");
+    length |= static_cast<std::uint32_t>(b & 0x7f) << (7 * k);
+    if ((b & 0x80) == 0) break;
+  }
+  Need(length);
+  auto text = bytes_.subspan(pos_, length);
+  if (!IsWellFormedUtf8(text)) Fail("a string is not valid UTF-8");
+  pos_ += length;
+  return std::string(text.begin(), text.end());
+}
+
+std::int32_t ByteReader::Primitive(PrimitiveType type) {
+  if (type == PrimitiveType::Int32) return I32();
+  std::uint8_t b = U8();
+  if (type == PrimitiveType::Boolean && b > 1) Fail("a boolean is neither 0 nor 1");
+  return b;
+}
+
+std::size_t ByteReader::Count(std::int32_t count, std::size_t minBytesEach, const char* what) const {
+  if (count < 0) Fail(std::string("a negative ") + what);
+  auto n = static_cast<std::size_t>(count);
+  if (minBytesEach > 0 && n > remaining() / minBytesEach) Fail(std::string("a ") + what + " exceeds the stream");
+  return n;
+}
+
+}  // namespace by::nrbf

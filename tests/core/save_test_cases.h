@@ -1,0 +1,13 @@
+#pragma once
+// Save records shared by the save tests; the same cases are built by fixtures/save_interop.cs.
+#include <string>
+
+#include "core/save_records.h"
+
+namespace by::test {
+
+// "mixed": a bit of every record, shared and non-ASCII texts; "nulls": null and empty collections;
+// "large": hundreds of entries, a 70000-item list, 4096-column zones.
+GameSaveData SaveCase(const std::string& name);
+
+}  // namespace by::test
