@@ -1,6 +1,7 @@
 #pragma once
 // The world module that plays every tween, in Phase::Tweens. Tweens made by the handles in tween.h
-// register here; lookups and kills go by target.
+// register here; lookups and kills go by target. A transform and its object are different targets: the
+// transform tweens (moves, scales, rotations, punches) are found through the transform.
 #include <memory>
 #include <vector>
 
