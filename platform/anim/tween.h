@@ -7,6 +7,8 @@
 // made. Every tween that exists when the tween phase begins moves on by that frame's delta: game time, or
 // real time after SetUpdate(true). Tweens keep playing while their target is inactive; a tween whose target
 // is destroyed is dropped without callbacks. A handle reads as inactive once its tween ended.
+// Moves, scales, rotations, fades and values ease OutQuad unless told; punches, delays and sequences run
+// linearly (a punch's shape is its own).
 #include <functional>
 #include <memory>
 
