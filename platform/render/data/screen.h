@@ -24,7 +24,7 @@ class Screen {
   static Rect safeArea();
   static float dpi();
 
-  // Back ends report the framebuffer here; the safe area follows a resize unless set explicitly.
+  // The size is the input module's (back ends push it there); the safe area is the whole screen unless set.
   static void SetSize(int width, int height);
   static void SetSafeArea(const Rect& area);
   static void SetDpi(float dpi);

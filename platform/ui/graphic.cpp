@@ -1,0 +1,7 @@
+#include "platform/ui/graphic.h"
+
+namespace by {
+
+RectTransform& Graphic::rectTransform() { return *GetOrAddComponent<RectTransform>(&gameObject()); }
+
+}  // namespace by

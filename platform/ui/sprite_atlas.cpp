@@ -1,0 +1,119 @@
+#include "platform/ui/sprite_atlas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#endif
+#include <stb_image.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace by {
+namespace {
+
+constexpr int kPad = 2;  // around each picture, filled with its edge so that filtering does not bleed
+
+Picture WhitePicture() {
+  Picture p(4, 4);
+  std::fill(p.rgba.begin(), p.rgba.end(), uint8_t{255});
+  return p;
+}
+
+std::optional<Picture> DecodePng(const std::string& bytes) {
+  int w = 0, h = 0, n = 0;
+  unsigned char* data = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                              static_cast<int>(bytes.size()), &w, &h, &n, 4);
+  if (!data) return std::nullopt;
+  Picture p(w, h);
+  std::memcpy(p.rgba.data(), data, p.rgba.size());
+  stbi_image_free(data);
+  return p;
+}
+
+}  // namespace
+
+SpriteAtlas& SpriteAtlas::Get() {
+  static SpriteAtlas atlas;
+  return atlas;
+}
+
+SpriteAtlas::SpriteAtlas() : pixels_(static_cast<size_t>(kPageSize) * kPageSize * 4, 0) {
+  Register("", WhitePicture());
+  Register("UI/Rounded", RoundedRectPicture(96, 30), Vec4(34));
+  Register("UI/Circle", CirclePicture(128));
+  Register("UI/Ring", RingPicture(128, 14));
+  Register("UI/Arrow", ArrowPicture(128));
+  Register("UI/Shadow", SoftShadowPicture(96, 30), Vec4(40));
+  Register("UI/Coin", CoinPicture(128));
+}
+
+bool SpriteAtlas::Place(int w, int h, int& x, int& y) {
+  if (w > kPageSize || h > kPageSize) return false;
+  if (shelfX_ + w > kPageSize) {
+    shelfY_ += shelfHeight_;
+    shelfX_ = 0;
+    shelfHeight_ = 0;
+  }
+  if (shelfY_ + h > kPageSize) return false;
+  x = shelfX_;
+  y = shelfY_;
+  shelfX_ += w;
+  shelfHeight_ = std::max(shelfHeight_, h);
+  return true;
+}
+
+bool SpriteAtlas::Register(const std::string& name, const Picture& pic, Vec4 border) {
+  int x = 0, y = 0;
+  if (pic.width <= 0 || pic.height <= 0 || !Place(pic.width + 2 * kPad, pic.height + 2 * kPad, x, y)) {
+    Log::Error("The sprite page is full: " + name);
+    return false;
+  }
+  for (int py = 0; py < pic.height + 2 * kPad; ++py)
+    for (int px = 0; px < pic.width + 2 * kPad; ++px) {
+      int sx = std::clamp(px - kPad, 0, pic.width - 1), sy = std::clamp(py - kPad, 0, pic.height - 1);
+      std::memcpy(&pixels_[((static_cast<size_t>(y) + py) * kPageSize + x + px) * 4],
+                  &pic.rgba[(static_cast<size_t>(sy) * pic.width + sx) * 4], 4);
+    }
+  float page = static_cast<float>(kPageSize);
+  Sprite s;
+  s.uvMin = Vec2(x + kPad, y + kPad) / page;
+  s.uvMax = Vec2(x + kPad + pic.width, y + kPad + pic.height) / page;
+  s.size = Vec2(pic.width, pic.height);
+  s.border = border;
+  sprites_[name] = s;
+  missing_.erase(name);
+  ++generation_;
+  return true;
+}
+
+const Sprite* SpriteAtlas::Load(const std::string& name, bool warn) {
+  if (auto it = sprites_.find(name); it != sprites_.end()) return &it->second;
+  if (missing_.count(name)) return nullptr;
+  auto bytes = Resources::ReadFile("pictures/" + name + ".png");
+  std::optional<Picture> pic = bytes ? DecodePng(*bytes) : std::nullopt;
+  if (pic && Register(name, *pic)) return &sprites_[name];
+  missing_.insert(name);
+  if (warn) Log::Warning("Sprite not found: " + name);
+  return nullptr;
+}
+
+const Sprite& SpriteAtlas::Find(const std::string& name) {
+  const Sprite* s = Load(name, true);
+  return s ? *s : sprites_.at("");
+}
+
+bool SpriteAtlas::Contains(const std::string& name) { return Load(name, false) != nullptr; }
+
+}  // namespace by
