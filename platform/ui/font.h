@@ -48,8 +48,8 @@ class FontLibrary {
 
   std::vector<std::unique_ptr<Face>> faces_;
   std::map<char32_t, Glyph> glyphs_;
-  std::vector<uint8_t> pixels_;
   int pageSize_ = 1024;
+  std::vector<uint8_t> pixels_;
   uint64_t generation_ = 1;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   float ascent_ = kBaseSize * 0.8f, descent_ = -kBaseSize * 0.2f, lineGap_ = 0;
