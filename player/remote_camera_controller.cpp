@@ -1,0 +1,65 @@
+#include "player/remote_camera_controller.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/nuvoro_game_config.h"
+#include "core/remote_document.h"
+#include "core/user_unit.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace by {
+
+std::optional<float> ParseInvariantFloat(const std::string& text) {
+  size_t begin = text.find_first_not_of(" \t\r\n");
+  if (begin == std::string::npos) return std::nullopt;
+  size_t end = text.find_last_not_of(" \t\r\n") + 1;
+  // from_chars takes no "+"; one is allowed before the digits, not before another sign.
+  if (text[begin] == '+') {
+    ++begin;
+    if (begin == end || text[begin] == '+' || text[begin] == '-') return std::nullopt;
+  }
+  float value = 0;
+  auto [ptr, ec] = std::from_chars(text.data() + begin, text.data() + end, value, std::chars_format::general);
+  if (ec != std::errc() || ptr != text.data() + end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<Vec3> RemoteCameraData::FollowOffset() const {
+  auto x = ParseInvariantFloat(followOffsetX);
+  auto y = ParseInvariantFloat(followOffsetY);
+  auto z = ParseInvariantFloat(followOffsetZ);
+  if (!x || !y || !z) return std::nullopt;
+  return Vec3(*x, *y, *z);
+}
+
+void RemoteCameraController::OnNuvoroInitialized() {
+  const std::string& text = NuvoroGameConfig::Remote().cameraData;
+  if (text.empty()) return;
+  try {
+    if (auto parsed = DecodeRemoteDocument<RemoteCameraData>(text)) remoteData_ = std::move(*parsed);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("RemoteCameraController: cameraData parse error: ") + e.what());
+  }
+}
+
+void RemoteCameraController::WorkWithCamera() const {
+  if (!remoteData_ || !remoteData_->useRemoteCamera) return;
+  auto* player = FindObjectOfType<UserUnit>();
+  if (!player) return;
+  // The scene's own offset stays unless the document gives all three numbers.
+  auto offset = remoteData_->FollowOffset();
+  if (!offset) {
+    Log::Error("RemoteCameraController: cameraData needs three numbers in followOffsetX, followOffsetY and followOffsetZ");
+    return;
+  }
+  for (auto* camera : FindObjectsOfType<VirtualCamera>()) {
+    if (camera->follow.get() != &player->gameObject()) continue;
+    camera->followOffset = *offset;
+    return;
+  }
+}
+
+}  // namespace by
