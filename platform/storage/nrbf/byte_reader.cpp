@@ -29,7 +29,7 @@ bool IsWellFormedUtf8(std::span<const std::uint8_t> s) {
 }  // namespace
 
 void ByteReader::Fail(const std::string& what) const {
-  throw FormatError(what + " (at byte " + std::to_string(pos_) + ")");
+  throw FormatError(what + " (near byte " + std::to_string(pos_) + ")");
 }
 
 void ByteReader::Need(std::size_t n) const {
