@@ -1,7 +1,15 @@
 #include "core/game.h"
 
+#include "core/ab_controller.h"
+#include "core/fade_ui.h"
 #include "core/game_config.h"
+#include "core/gems_math_controller.h"
+#include "core/in_game_controller_base.h"
 #include "core/levels_controller.h"
+#include "core/loading_controller.h"
+#include "core/parsed_remote_data.h"
+#include "core/player_data.h"
+#include "core/player_money_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/trace.h"
@@ -10,20 +18,37 @@
 namespace by {
 namespace {
 
+// In the order Init creates them.
 struct Services {
   std::shared_ptr<by::GameConfig> gameConfig;
+  std::unique_ptr<by::PlayerData> playerData;
+  Ref<by::LoadingController> loadingController;
   std::unique_ptr<by::LevelsController> levelsController;
+  // InterstitialsController, RewardedController, MapBiomIncomeData
+  Ref<by::FadeUI> fadeUI;
+  // CharacterUpgradesController
+  std::unique_ptr<by::PlayerMoneyController> playerMoneyController;
+  // BridgeGameRewardsController, AdsFadeController
   std::unique_ptr<by::ResourcesTakeController> resourcesTakeController;
+  // IncreasedPatternsController ... SavesController
+  std::unique_ptr<by::GemsMathController> gemsMathController;
+  std::unique_ptr<by::ABController> abController;
+  // DestinationArrowRemoteDataController
+  std::unique_ptr<by::ParsedRemoteData> parsedRemoteData;
 };
 std::unique_ptr<Services>& S() {
   static std::unique_ptr<Services> s;
   return s;
 }
 
-// A service asked for before Init is a programming error, not a player's problem: fail loudly.
+// A service asked for before Init (or after its scene object was destroyed) is a programming error, not a
+// player's problem: fail loudly.
+[[noreturn]] void Missing(const char* name) {
+  throw std::logic_error(std::string("Game.") + name + " used before Game.Init");
+}
 template <class P>
 auto& Required(P Services::*member, const char* name) {
-  if (!S() || !(S().get()->*member)) throw std::logic_error(std::string("Game.") + name + " used before Game.Init");
+  if (!S() || !(S().get()->*member)) Missing(name);
   return *(S().get()->*member);
 }
 
@@ -38,24 +63,52 @@ void Game::Init() {
     Log::Error("GameConfig is missing: the game runs on built-in defaults");
     s.gameConfig = std::make_shared<by::GameConfig>();
   }
-  s.levelsController = std::make_unique<by::LevelsController>();
+  s.playerData = std::make_unique<by::PlayerData>();
+  s.loadingController = by::LoadingController::Generate();
+  s.levelsController = std::make_unique<by::LevelsController>(s.gameConfig->LevelsConfig, s.loadingController.get());
+  s.fadeUI = by::FadeUI::Generate();
+  s.playerMoneyController = std::make_unique<by::PlayerMoneyController>();
   s.resourcesTakeController = std::make_unique<by::ResourcesTakeController>();
+  s.gemsMathController = std::make_unique<by::GemsMathController>();
+  s.abController = std::make_unique<by::ABController>();
+  s.parsedRemoteData = std::make_unique<by::ParsedRemoteData>(s.gameConfig->ThingsOptions);
   Trace::Event("game_init");
 }
 
 void Game::OnNuvoroInitialized() {
-  ResourcesTakeController().OnNuvoroInitialized();
+  Services& s = *S();
+  s.parsedRemoteData->OnNuvoroInitialized();
+  s.levelsController->OnNuvoroInitialized();
+  s.resourcesTakeController->OnNuvoroInitialized();
+  s.gemsMathController->OnNuvoroInitialized();
+  s.abController->OnNuvoroInitialized();
   Trace::Event("remote_applied");
 }
 
 bool Game::initialized() { return S() != nullptr; }
 
 by::GameConfig& Game::GameConfig() { return Required(&Services::gameConfig, "GameConfig"); }
+by::PlayerData& Game::PlayerData() { return Required(&Services::playerData, "PlayerData"); }
+by::LoadingController& Game::LoadingController() {
+  return Required(&Services::loadingController, "LoadingController");
+}
 by::LevelsController& Game::LevelsController() { return Required(&Services::levelsController, "LevelsController"); }
+by::FadeUI& Game::FadeUI() { return Required(&Services::fadeUI, "FadeUI"); }
+by::PlayerMoneyController& Game::PlayerMoneyController() {
+  return Required(&Services::playerMoneyController, "PlayerMoneyController");
+}
 by::ResourcesTakeController& Game::ResourcesTakeController() {
   return Required(&Services::resourcesTakeController, "ResourcesTakeController");
 }
+by::GemsMathController& Game::GemsMathController() {
+  return Required(&Services::gemsMathController, "GemsMathController");
+}
+by::ABController& Game::AbController() { return Required(&Services::abController, "AbController"); }
+by::ParsedRemoteData& Game::ParsedRemoteData() { return Required(&Services::parsedRemoteData, "ParsedRemoteData"); }
 
-void Game::ResetForTests() { S().reset(); }
+void Game::ResetForTests() {
+  S().reset();
+  InGameControllerBase::isLoadingTracked = false;
+}
 
 }  // namespace by

@@ -6,8 +6,15 @@
 namespace by {
 
 struct GameConfig;
+class PlayerData;
+class LoadingController;
 class LevelsController;
+class FadeUI;
+class PlayerMoneyController;
 class ResourcesTakeController;
+class GemsMathController;
+class ABController;
+class ParsedRemoteData;
 
 class Game {
  public:
@@ -19,8 +26,15 @@ class Game {
   static bool initialized();
 
   static by::GameConfig& GameConfig();
+  static by::PlayerData& PlayerData();
+  static by::LoadingController& LoadingController();
   static by::LevelsController& LevelsController();
+  static by::FadeUI& FadeUI();
+  static by::PlayerMoneyController& PlayerMoneyController();
   static by::ResourcesTakeController& ResourcesTakeController();
+  static by::GemsMathController& GemsMathController();
+  static by::ABController& AbController();
+  static by::ParsedRemoteData& ParsedRemoteData();
 
   // Tests only: forget every service so the next Init starts from scratch.
   static void ResetForTests();

@@ -12,6 +12,9 @@ struct NuvoroSettingsConfig : Asset {
 
 class NuvoroApp {
  public:
+  // Advertisement placement names.
+  static constexpr const char* kInterstitialLevelCompleted = "ad_interstitial_level_completed";
+
   static void init();
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the game asks of advertisements. The local SDK's own service can say no to everything; the game's
-// overlay service shows a full-screen countdown instead of a network's advertisement.
+// overlay service shows a full-screen countdown instead of a network's advertisement. (The store-rating
+// prompt is the SDK's own, not an advertisement.)
 #include <functional>
 #include <string>
 
@@ -18,11 +19,9 @@ class AdsService {
   // onReward runs once the advertisement was watched to its end; onClosed always runs.
   virtual void ShowRewarded(const std::string& placement, std::function<void()> onReward,
                             std::function<void(AdResult)> onClosed) = 0;
-  // The store-rating prompt; answers whether a prompt was shown.
-  virtual void RequestReview(std::function<void(bool)> answer) = 0;
 };
 
-// Shows nothing: every request fails at once. The rating prompt is never shown.
+// Shows nothing: every request fails at once.
 class NoAdsService : public AdsService {
  public:
   bool IsInterstitialReady(const std::string&) override { return false; }
@@ -32,9 +31,6 @@ class NoAdsService : public AdsService {
   bool IsRewardedReady(const std::string&) override { return false; }
   void ShowRewarded(const std::string&, std::function<void()>, std::function<void(AdResult)> onClosed) override {
     if (onClosed) onClosed(AdResult::Failed);
-  }
-  void RequestReview(std::function<void(bool)> answer) override {
-    if (answer) answer(false);
   }
 };
 

@@ -24,11 +24,15 @@ struct State {
   std::vector<nlohmann::json> events;
   std::unique_ptr<AdsService> ads = std::make_unique<NoAdsService>();
   bool banner = false;
+  bool reviewShown = false;
+  Sdk::ReviewPresenter reviewPresenter;
 };
 State& S() {
   static State s;
   return s;
 }
+// Outside the state: a reset must not bring back an old revision.
+uint64_t g_remoteRevision = 0;
 
 nlohmann::json LoadRemote() {
   if (S().remote) return *S().remote;
@@ -74,6 +78,7 @@ void Sdk::Start(const SdkSettings& settings) {
   S().language = settings.language;
   S().startedAt = Time::realtimeSinceStartup();
   S().remote = LoadRemote();
+  ++g_remoteRevision;
   Trace::Event("sdk_start", {{"initSeconds", settings.initSeconds}});
 }
 
@@ -91,12 +96,20 @@ bool Sdk::IsInitialized() {
 const SdkSettings& Sdk::settings() { return S().settings; }
 
 void Sdk::SetRemoteConfigFile(const std::string& path) { S().remoteFile = path; }
-void Sdk::SetRemoteConfig(nlohmann::json doc) { S().remote = std::move(doc); }
+void Sdk::SetRemoteConfig(nlohmann::json doc) {
+  S().remote = std::move(doc);
+  ++g_remoteRevision;
+}
 
 const nlohmann::json& Sdk::RemoteConfig() {
-  if (!S().remote) S().remote = LoadRemote();
+  if (!S().remote) {
+    S().remote = LoadRemote();
+    ++g_remoteRevision;
+  }
   return *S().remote;
 }
+
+uint64_t Sdk::remoteConfigRevision() { return g_remoteRevision; }
 
 void Sdk::SetLanguage(const std::string& language) {
   S().language = language;
@@ -134,8 +147,23 @@ void Sdk::ShowBanner() {
 void Sdk::HideBanner() { S().banner = false; }
 bool Sdk::bannerShown() { return S().banner; }
 
-void Sdk::RequestReview(std::function<void(bool)> answer) { S().ads->RequestReview(std::move(answer)); }
+void Sdk::RequestReview(std::function<void(bool)> answer) {
+  auto reply = [answer = std::move(answer)](bool shown) {
+    if (answer) answer(shown);
+  };
+  if (S().reviewShown) return reply(false);
+  S().reviewShown = true;
+  Trace::Event("review_prompt");
+  if (!S().reviewPresenter) return reply(true);
+  S().reviewPresenter([reply] { reply(true); });
+}
 
-void Sdk::Reset() { S() = State{}; }
+void Sdk::SetReviewPresenter(ReviewPresenter presenter) { S().reviewPresenter = std::move(presenter); }
+bool Sdk::reviewPromptShown() { return S().reviewShown; }
+
+void Sdk::Reset() {
+  S() = State{};
+  ++g_remoteRevision;
+}
 
 }  // namespace by

@@ -2,6 +2,7 @@
 // The local publisher SDK: settings with the application key, initialisation that completes in the
 // background, the remote-configuration document, localised texts, analytics, advertisements, the banner
 // and the store-rating prompt. Everything is delivered on the main thread inside the frame loop.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +35,8 @@ class Sdk {
   static void SetRemoteConfigFile(const std::string& path);
   static void SetRemoteConfig(nlohmann::json doc);
   static const nlohmann::json& RemoteConfig();
+  // Changes whenever the document is replaced, so that records decoded from it know when to decode again.
+  static uint64_t remoteConfigRevision();
 
   // Localised text of a key with up to five placeholder values ({0} ... {4}); absent values are null.
   // Unknown keys give the key itself.
@@ -51,8 +54,12 @@ class Sdk {
   static void ShowBanner();
   static void HideBanner();
   static bool bannerShown();
-  // Shows the store-rating prompt when the service can; answers whether it was shown.
+  // The SDK's own store-rating prompt: shown once per run, answering whether it was shown. A presenter
+  // (the window's prompt) answers when the player closes it; without one (headless) the answer comes at once.
   static void RequestReview(std::function<void(bool shown)> answer);
+  using ReviewPresenter = std::function<void(std::function<void()> closed)>;
+  static void SetReviewPresenter(ReviewPresenter presenter);
+  static bool reviewPromptShown();
 
   static void Reset();  // tests: back to not started
 };

@@ -1,0 +1,5 @@
+#include "core/level_info.h"
+
+namespace by {
+BY_ASSET(LevelInfo);
+}  // namespace by

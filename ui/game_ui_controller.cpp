@@ -1,0 +1,40 @@
+#include "ui/game_ui_controller.h"
+
+#include "core/game.h"
+#include "core/game_config.h"
+#include "core/in_game_controller_base.h"
+#include "platform/core/registry.h"
+#include "ui/base_rewarded_finish_panel.h"
+
+namespace by {
+
+BY_COMPONENT(GameUIController);
+
+namespace {
+Ref<GameUIController>& TheInstance() {
+  static Ref<GameUIController> instance;
+  return instance;
+}
+}  // namespace
+
+GameUIController* GameUIController::Instance() { return TheInstance().get(); }
+
+void GameUIController::Awake() {
+  TheInstance() = this;
+  useDebugPanel_ = Game::GameConfig().UseDebugPanel;
+  if (finishPanel) finishPanel->gameObject().SetActive(false);
+}
+
+void GameUIController::Start() {
+  stateSubscription_ =
+      InGameControllerBase::Follow(*this, [this](GameState s) { OnChangeInGameState(s); }, /*applyCurrent=*/true);
+}
+
+void GameUIController::OnDestroy() {
+  if (TheInstance() == this) TheInstance().reset();
+}
+
+// The quests panel, the debug panel and the tutorial blocks join here as they are built.
+void GameUIController::OnChangeInGameState(GameState) {}
+
+}  // namespace by
