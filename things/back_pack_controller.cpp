@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/core/world.h"
+#include "platform/physics/collider.h"
 #include "things/movement_input.h"
 #include "things/resources_take_controller.h"
 #include "things/thing_position_helper.h"
@@ -15,6 +16,10 @@
 namespace by {
 
 BY_COMPONENT(BackPackController);
+
+BackPackController* BackPackController::Of(const Collider* collider) {
+  return collider ? collider->gameObject().GetComponent<BackPackController>() : nullptr;
+}
 
 void BackPackController::Awake() {
   UpdateMaxThingsCount();
@@ -171,12 +176,12 @@ void BackPackController::UpdateMaxThingsCount() {
 
 BackPackSaveData BackPackController::GetSaveData() const {
   BackPackSaveData data;
+  auto& infos = *data.SavedThings;
   for (auto& thing : myThings_) {
     const std::string& name = thing->Config()->name;
-    auto it = std::find_if(data.SavedThings.begin(), data.SavedThings.end(),
-                           [&](auto& info) { return info.ThingName == name; });
-    if (it == data.SavedThings.end())
-      data.SavedThings.push_back({name, 1});
+    auto it = std::find_if(infos.begin(), infos.end(), [&](auto& info) { return info.ThingName == name; });
+    if (it == infos.end())
+      infos.push_back({name, 1});
     else
       ++it->Count;
   }
@@ -185,7 +190,8 @@ BackPackSaveData BackPackController::GetSaveData() const {
 
 void BackPackController::LoadSaveData(const BackPackSaveData& data, const ThingsOptions& catalogue) {
   Transform& at = Root();
-  for (auto& info : data.SavedThings) {
+  if (data.SavedThings)
+  for (auto& info : *data.SavedThings) {
     ThingConfigPtr kind = catalogue.FindByName(info.ThingName);
     if (!kind) continue;
     for (int i = 0; i < info.Count && CanAddThing(kind.get()); ++i)

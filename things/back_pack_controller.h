@@ -6,12 +6,13 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
-#include "things/back_pack_save_data.h"
+#include "core/save_records.h"
 #include "things/thing_container.h"
 #include "things/thing_sizes.h"
 
 namespace by {
 
+class Collider;
 class IMovementInput;
 struct ThingsOptions;
 class ThingsPositionManager;
@@ -55,6 +56,9 @@ class BackPackController : public Behaviour, public IExtendedThingContainer {
     d("ableBuildThings", &BackPackController::ableBuildThings);
     d("savable", &BackPackController::savable);
   }
+
+  // The backpack of the unit a collider belongs to; none for a collider without one.
+  static BackPackController* Of(const Collider* collider);
 
   void Awake() override;
   void Start() override;

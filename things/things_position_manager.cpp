@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/anim/tweens.h"
 #include "platform/core/registry.h"
 #include "platform/core/time.h"
 
@@ -44,6 +45,8 @@ bool ThingsPositionManager::Contains(const Thing* target) const {
 
 void ThingsPositionManager::Begin(Task& task) {
   Thing& thing = *task.Target;
+  // A landing punch still playing would fight the flight over the scale; it ends at the stored one.
+  if (Transform* t = thing.GetTransform()) Tweens::Get().Kill(*t, true);
   thing.SetParent(nullptr);
   task.factor = 0;
   task.startPosition = thing.Position();

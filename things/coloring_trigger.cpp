@@ -1,0 +1,26 @@
+#include "things/coloring_trigger.h"
+
+#include "platform/core/registry.h"
+#include "platform/core/world.h"
+#include "things/back_pack_controller.h"
+#include "things/things_position_manager.h"
+
+namespace by {
+
+BY_COMPONENT(ColoringTrigger);
+
+void ColoringTrigger::Awake() { positionManager_ = FindObjectOfType<ThingsPositionManager>(); }
+
+void ColoringTrigger::OnTriggerEnter(Collider* other) {
+  BackPackController* backpack = BackPackController::Of(other);
+  if (!backpack || !isNeedOne || backpack->IsEmpty() || !backpack->ContainsThing(targetThing.get()))
+    return;
+  ThingPtr taken = backpack->GetThing(targetThing.get());
+  if (!taken) return;
+  ThingsPositionManager::FlyOrPlace(positionManager_.get(), taken, &transform(), Vec3(0), Vec3(0), Vec3(1),
+                                    std::nullopt, true);
+  received_ = taken;
+  isNeedOne = false;
+}
+
+}  // namespace by

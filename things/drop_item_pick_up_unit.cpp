@@ -1,0 +1,75 @@
+#include "things/drop_item_pick_up_unit.h"
+
+#include "platform/core/registry.h"
+#include "platform/core/world.h"
+#include "things/drop_item_controller.h"
+
+namespace by {
+
+BY_COMPONENT(DropItemPickUpUnit);
+
+void DropItemPickUpUnit::Awake() {
+  for (auto* c : gameObject().GetComponents<IThingContainer>()) {
+    if (c == this) continue;
+    container_ = c;
+    containerOwner_ = dynamic_cast<Component*>(c);
+    break;
+  }
+  dropItemController_ = FindObjectOfType<DropItemController>();
+}
+
+void DropItemPickUpUnit::OnEnable() {
+  if (dropItemController_) dropItemController_->AddPickUpUnit(this);
+}
+
+void DropItemPickUpUnit::OnDisable() {
+  if (dropItemController_) dropItemController_->RemovePickUpUnit(this);
+}
+
+IThingContainer* DropItemPickUpUnit::Container() const { return containerOwner_ ? container_ : nullptr; }
+
+by::ThingContainerType DropItemPickUpUnit::ThingContainerType() const {
+  auto* c = Container();
+  return c ? c->ThingContainerType() : by::ThingContainerType::Non;
+}
+
+bool DropItemPickUpUnit::IsEmpty() const {
+  auto* c = Container();
+  return !c || c->IsEmpty();
+}
+
+bool DropItemPickUpUnit::IsFull() const {
+  auto* c = Container();
+  return !c || c->IsFull();
+}
+
+bool DropItemPickUpUnit::CanAddThing(const Thing* thing) const {
+  auto* c = Container();
+  return AbleGetItems && c && c->CanAddThing(thing);
+}
+
+bool DropItemPickUpUnit::CanAddThing(const ThingConfig* kind) const {
+  auto* c = Container();
+  return AbleGetItems && c && c->CanAddThing(kind);
+}
+
+void DropItemPickUpUnit::AddThing(const ThingPtr& thing, bool playSound) {
+  if (auto* c = Container()) c->AddThing(thing, playSound);
+}
+
+ThingPtr DropItemPickUpUnit::GetThing(const ThingConfig* kind) {
+  auto* c = Container();
+  return c ? c->GetThing(kind) : nullptr;
+}
+
+bool DropItemPickUpUnit::ContainsThing(const ThingConfig* kind) const {
+  auto* c = Container();
+  return c && c->ContainsThing(kind);
+}
+
+int DropItemPickUpUnit::CountOfThings(const ThingConfig* kind) const {
+  auto* c = Container();
+  return c ? c->CountOfThings(kind) : 0;
+}
+
+}  // namespace by
