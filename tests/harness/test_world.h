@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/temp_data_folder.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
@@ -26,6 +27,11 @@ class TestWorld {
   void StepSeconds(double seconds, double dt = 1.0 / 60.0);
   GameObject* Find(const std::string& name) { return World::Get().Find(name); }
   std::vector<std::string> Errors() const { return Log::Errors(); }
+  // Every test has its own empty data folder (preferences, saves), never the player's.
+  TempDataFolder& data() { return data_; }
+
+ private:
+  TempDataFolder data_;
 };
 
 }  // namespace by::test
