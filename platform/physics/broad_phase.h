@@ -21,7 +21,6 @@ class BroadPhase {
   void Remove(uint32_t id);
   bool Contains(uint32_t id) const { return id < entries_.size() && entries_[id].in; }
   const geom::Aabb& BoxOf(uint32_t id) const { return entries_[id].box; }
-  bool IsLarge(uint32_t id) const { return entries_[id].large; }
 
   // Calls f(id) once for every entry whose box overlaps `box`.
   template <class F> void Query(const geom::Aabb& box, F&& f);

@@ -33,6 +33,9 @@ MoverResult CapsuleMover::Move(const geom::Capsule& start, Vec3 motion, bool was
 }
 
 void CapsuleMover::Passes(Vec3 motion, float step) {
+  geom::Capsule c = Current();
+  stepBase_ = std::min(c.a.y, c.b.y) - c.radius;
+  stepping_ = step > 0;
   float rise = std::max(motion.y, 0.0f);
   float lifted = Lift(rise + step);
   float stepped = std::max(0.0f, lifted - rise);
@@ -47,6 +50,14 @@ geom::Capsule CapsuleMover::Current() const {
 
 bool CapsuleMover::Walkable(Vec3 n) const {
   return n.y >= std::cos(settings_.slopeLimit * kDeg2Rad) - 1e-4f;
+}
+
+// Landing from a step on the edge of something higher than the feet were, by no more than the step
+// height: the face it is the edge of decides, so that the rounded bottom can go up onto it.
+bool CapsuleMover::StandsOn(const geom::CastHit& hit) const {
+  if (Walkable(hit.normal)) return true;
+  float rise = hit.point.y - stepBase_;
+  return stepping_ && rise > settings_.skin && rise <= settings_.stepOffset + settings_.skin && Walkable(hit.face);
 }
 
 // Pushes the capsule out of solids that moved into it or that it was placed in.
@@ -85,14 +96,13 @@ void CapsuleMover::Slide(Vec3 motion, Pass pass) {
     state_.displacement += remaining * hit->cast.distance;
     Record(*hit);
     Vec3 n = hit->cast.normal;
-    bool walkable = Walkable(n);
-    if (pass == Pass::Down && walkable) {
+    if (pass == Pass::Down && StandsOn(hit->cast)) {
       state_.grounded = true;
       return;
     }
     // Walls and steep slopes turn a walk aside but never lift it.
     Vec3 flat{n.x, 0, n.z};
-    if (pass == Pass::Side && !walkable && glm::length(flat) > 1e-4f) n = glm::normalize(flat);
+    if (pass == Pass::Side && !Walkable(n) && glm::length(flat) > 1e-4f) n = glm::normalize(flat);
     Vec3 rest = remaining * (1 - hit->cast.distance);
     rest -= n * std::min(glm::dot(rest, n), 0.0f);
     // Into a corner of two surfaces: follow their crease.

@@ -43,6 +43,7 @@ class CapsuleMover {
   void Slide(Vec3 motion, Pass pass);
   bool ProbeGround();
   bool Walkable(Vec3 normal) const;
+  bool StandsOn(const geom::CastHit& hit) const;
   void Record(const PhysicsWorld::Hit& hit);
   geom::Capsule Current() const;
 
@@ -50,6 +51,8 @@ class CapsuleMover {
   PhysicsWorld::Filter filter_;
   MoverSettings settings_;
   geom::Capsule start_;
+  float stepBase_ = 0;  // while stepping: the feet's height before the step
+  bool stepping_ = false;
   MoverResult state_;
 };
 

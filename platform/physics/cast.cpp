@@ -47,7 +47,8 @@ std::optional<CastHit> RayCapsule(const Capsule& c, Vec3 o, Vec3 d, float maxDis
   if (!found) return std::nullopt;
   Vec3 p = o + d * best;
   Vec3 axisPoint = SegmentToCore(p, p, self).onShape;
-  return CastHit{best, p, SafeNormalize(p - axisPoint)};
+  Vec3 n = SafeNormalize(p - axisPoint);
+  return CastHit{best, p, n, n};
 }
 
 std::optional<CastHit> RayBox(const Box& box, Vec3 origin, Vec3 direction, float maxDistance) {
@@ -69,7 +70,20 @@ std::optional<CastHit> RayBox(const Box& box, Vec3 origin, Vec3 direction, float
     exit = std::min(exit, std::max(t1, t2));
   }
   if (enter < 0 || enter > exit || enter > maxDistance) return std::nullopt;
-  return CastHit{enter, origin + direction * enter, normal};
+  return CastHit{enter, origin + direction * enter, normal, normal};
+}
+
+Vec3 UpmostFace(const Shape& s, Vec3 point, Vec3 normal) {
+  if (!s.isBox()) return normal;
+  const Box& box = s.box;
+  Vec3 local = box.ToLocal(point);
+  Vec3 best = normal;
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(local[i]) < box.half[i] - 1e-4f) continue;
+    Vec3 face = box.axes[i] * (local[i] > 0 ? 1.0f : -1.0f);
+    if (face.y > best.y) best = face;
+  }
+  return best;
 }
 
 }  // namespace
@@ -97,7 +111,8 @@ std::optional<CastHit> CapsuleCast(const Capsule& c, Vec3 motion, const Shape& t
     float gap = cl.distance - reach;
     if (gap <= kTolerance) {
       if (closing <= kTiny) return std::nullopt;
-      return CastHit{t, cl.onShape + n * target.radius(), n};
+      Vec3 point = cl.onShape + n * target.radius();
+      return CastHit{t, point, n, UpmostFace(target, point, n)};
     }
     if (closing <= kTiny) return std::nullopt;
     t += gap / closing;

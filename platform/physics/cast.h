@@ -10,6 +10,9 @@ struct CastHit {
   float distance = 0;  // along a ray; for a moving capsule, the fraction of the motion
   Vec3 point{0};       // on the surface of the shape that was hit
   Vec3 normal{0};      // of that surface, pointing back towards the caster
+  // The most upward face through the point: on an edge or a corner of a box, the contact normal leans
+  // between faces while what the caster stands on is one of them. Elsewhere the same as `normal`.
+  Vec3 face{0};
 };
 
 // `direction` has unit length. A ray that starts inside the shape does not hit it.

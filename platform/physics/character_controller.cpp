@@ -20,6 +20,17 @@ LocalShape CharacterController::localShape() const {
   return s;
 }
 
+// The colliders below the mover move with it.
+void CharacterController::OnOwnerActivation(bool active) {
+  Collider::OnOwnerActivation(active);
+  if (active) World::Get().Module<PhysicsWorld>().RefreshBodies(gameObject());
+}
+
+void CharacterController::OnComponentDestroyed() {
+  Collider::OnComponentDestroyed();
+  if (auto* w = World::Get().FindModule<PhysicsWorld>()) w->RefreshBodies(gameObject());
+}
+
 CollisionFlags CharacterController::Move(Vec3 motion) {
   if (!isLive()) return kCollidedNone;
   PhysicsWorld::Filter filter;

@@ -23,7 +23,7 @@ struct ControllerColliderHit {
   GameObject& gameObject() const { return collider->gameObject(); }
 };
 
-class CharacterController : public Collider {
+class CharacterController : public Collider, public MovingBody {
  public:
   Vec3 center{0};
   float radius = 0.5f;
@@ -54,6 +54,10 @@ class CharacterController : public Collider {
 
   bool isMover() const override { return true; }
   LocalShape localShape() const override;
+
+ protected:
+  void OnOwnerActivation(bool active) override;
+  void OnComponentDestroyed() override;
 
  private:
   void Report(const MoverResult& r, Vec3 motion);

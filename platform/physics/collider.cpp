@@ -57,6 +57,10 @@ void Collider::OnOwnerActivation(bool active) {
   }
 }
 
+void Collider::OnTransformParentChanged() {
+  if (auto* w = World::Get().FindModule<PhysicsWorld>()) w->RefreshBodies(gameObject());
+}
+
 void Collider::OnComponentDestroyed() {
   if (auto* w = World::Get().FindModule<PhysicsWorld>()) w->Unregister(*this);
 }

@@ -22,6 +22,13 @@ struct LocalShape {
 
 geom::Shape ToWorld(const LocalShape& s, const Transform& t);
 
+// What makes the colliders of its object and of its children a moving body: character movers and rigid
+// bodies. Trigger contacts need a moving body on at least one side; static against static never reports.
+class MovingBody {
+ public:
+  virtual ~MovingBody() = default;
+};
+
 class Collider : public Component {
  public:
   bool isTrigger = false;
@@ -45,6 +52,7 @@ class Collider : public Component {
   }
   void OnOwnerActivation(bool active) override;
   void OnComponentDestroyed() override;
+  void OnTransformParentChanged() override;
 
  private:
   friend class PhysicsWorld;

@@ -63,6 +63,10 @@ Closest SegmentToBox(Vec3 p, Vec3 q, const Box& box) {
   Vec3 a = box.ToLocal(p);
   Vec3 d = glm::transpose(box.axes) * (q - p);
   const Vec3& h = box.half;
+  if (glm::dot(d, d) <= kTiny) {
+    Vec3 inside = glm::clamp(a, -h, h);
+    return {glm::length(a - inside), p, box.center + box.axes * inside};
+  }
   std::array<float, 8> cuts{};
   int n = 0;
   cuts[n++] = 0;

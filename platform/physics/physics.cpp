@@ -53,7 +53,7 @@ bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& 
   PhysicsWorld& w = Module();
   float length = std::min(maxDistance, w.ReachFrom(origin) + radius);
   Vec3 motion = glm::normalize(direction) * length;
-  auto found = w.Cast(geom::Capsule{origin, origin, radius}, motion, 0, FilterOf(layerMask, triggers));
+  auto found = w.Cast(geom::Capsule{origin, origin, radius}, motion, 0, FilterOf(layerMask, triggers), true);
   if (!found) return false;
   hit = ToRaycastHit(*found);
   hit.distance = found->cast.distance * length;

@@ -9,8 +9,22 @@
 namespace by {
 namespace {
 
+// The margin of a moving body's box in the broad phase.
+constexpr float kMargin = 0.5f;
+
+bool Inside(const geom::Aabb& box, const geom::Aabb& outer) {
+  return glm::all(glm::greaterThanEqual(box.min, outer.min)) && glm::all(glm::lessThanEqual(box.max, outer.max));
+}
+
 uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+
+bool InMovingBody(const Collider& c) {
+  if (c.isMover()) return true;
+  for (const Transform* t = &c.transform(); t; t = t->parent())
+    if (t->gameObject().GetComponent<MovingBody>()) return true;
+  return false;
+}
 
 void Send(Collider* self, Collider* other, void (Behaviour::*hook)(Collider*)) {
   for (Behaviour* b : self->gameObject().GetComponents<Behaviour>())
@@ -24,17 +38,23 @@ PhysicsWorld::PhysicsWorld(World& world) {
   world.AddSystem(Phase::Physics, [this] { Step(); });
 }
 
+template <class F>
+void PhysicsWorld::ForEachGrid(F&& f) {
+  for (BroadPhase& grid : grids_) f(grid);
+}
+
 // ---- the contact pass ----
 
 void PhysicsWorld::Step() {
   Events events;
   for (uint32_t id = 0; id < proxies_.size(); ++id)
     if (proxies_[id].collider) Refresh(id, events);
+  fresh_.clear();
   std::vector<uint32_t> queue;
   queue.swap(queue_);
   for (uint32_t id : queue) {
     proxies_[id].queued = false;
-    if (proxies_[id].collider && grid_.Contains(id)) UpdateContacts(id, events);
+    if (proxies_[id].collider && proxies_[id].grid >= 0) UpdateContacts(id, events);
   }
   Dispatch(events);
 }
@@ -43,6 +63,16 @@ void PhysicsWorld::SyncTransforms() {
   Events events;
   for (uint32_t id = 0; id < proxies_.size(); ++id)
     if (proxies_[id].collider) Refresh(id, events);
+  fresh_.clear();
+  Dispatch(events);
+}
+
+void PhysicsWorld::RefreshFresh() {
+  if (fresh_.empty()) return;
+  Events events;
+  for (uint32_t id : fresh_)
+    if (proxies_[id].collider) Refresh(id, events);
+  fresh_.clear();
   Dispatch(events);
 }
 
@@ -51,20 +81,33 @@ void PhysicsWorld::Refresh(uint32_t id, Events& events) {
   Proxy& p = proxies_[id];
   Collider& c = *p.collider;
   if (!c.isLive()) {
-    if (grid_.Contains(id) || !p.contacts.empty()) Detach(id, events);
+    if (p.grid >= 0 || !p.contacts.empty()) Detach(id, events);
     return;
   }
   const glm::mat4& m = c.transform().localToWorldMatrix();
   LocalShape local = c.localShape();
   int layer = c.gameObject().layer;
-  if (grid_.Contains(id) && m == p.matrix && local == p.local && layer == p.layer && c.isTrigger == p.trigger)
+  if (p.grid >= 0 && !p.stale && m == p.matrix && local == p.local && layer == p.layer &&
+      c.isTrigger == p.trigger)
     return;
   p.matrix = m;
   p.local = local;
   p.layer = layer;
   p.trigger = c.isTrigger;
   p.shape = ToWorld(local, c.transform());
-  grid_.Set(id, geom::BoundsOf(p.shape));
+  p.box = geom::BoundsOf(p.shape);
+  // Whether it belongs to a moving body is looked up again whenever it leaves its margin.
+  if (p.stale || p.grid < 0 || !Inside(p.box, p.fat)) p.moving = InMovingBody(c);
+  p.stale = false;
+  int grid = GridOf(p.moving, p.trigger);
+  if (p.grid != grid || !Inside(p.box, p.fat)) {
+    // Moving bodies get a margin, so that small steps keep their neighbours.
+    p.fat = p.box.Grown(p.moving ? kMargin : 0);
+    if (p.grid >= 0 && p.grid != grid) grids_[p.grid].Remove(id);
+    p.grid = grid;
+    grids_[grid].Set(id, p.fat);
+    p.regrid = true;
+  }
   Queue(id);
 }
 
@@ -79,14 +122,45 @@ void PhysicsWorld::QueueAll() {
     if (proxies_[id].collider) Queue(id);
 }
 
+// Neighbours: colliders whose margin boxes overlap and whose broad phases can pair (a moving body and
+// a trigger among the two). Kept on both sides, so that whichever side moves tests the pair.
+void PhysicsWorld::FindNeighbours(uint32_t id) {
+  ForgetNeighbours(id);
+  int own = proxies_[id].grid;
+  for (int grid = 0; grid < static_cast<int>(grids_.size()); ++grid) {
+    if (!((own | grid) & 2) || !((own | grid) & 1)) continue;
+    grids_[grid].Query(proxies_[id].fat, [&](uint32_t other) {
+      if (other == id) return;
+      proxies_[id].near.push_back(other);
+      proxies_[other].near.push_back(id);
+    });
+  }
+}
+
+void PhysicsWorld::ForgetNeighbours(uint32_t id) {
+  for (uint32_t other : proxies_[id].near) {
+    auto& list = proxies_[other].near;
+    auto it = std::find(list.begin(), list.end(), id);
+    if (it == list.end()) continue;
+    *it = list.back();
+    list.pop_back();
+  }
+  proxies_[id].near.clear();
+}
+
 void PhysicsWorld::UpdateContacts(uint32_t id, Events& events) {
+  if (proxies_[id].regrid) {
+    proxies_[id].regrid = false;
+    FindNeighbours(id);
+  }
   std::vector<uint32_t>& now = scratch_;
   now.clear();
-  grid_.Query(grid_.BoxOf(id), [&](uint32_t other) {
-    const Proxy& p = proxies_[id];
+  const Proxy& self = proxies_[id];
+  for (uint32_t other : self.near) {
     const Proxy& q = proxies_[other];
-    if (other != id && MayTouch(p, q) && geom::Overlap(p.shape, q.shape)) now.push_back(other);
-  });
+    if (self.box.Overlaps(q.box) && CanPair(self, q) && geom::Overlap(self.shape, q.shape) && !Excluded(self, q))
+      now.push_back(other);
+  }
   std::sort(now.begin(), now.end());
   for (size_t i = proxies_[id].contacts.size(); i-- > 0;) {
     uint32_t other = proxies_[id].contacts[i].other;
@@ -96,11 +170,16 @@ void PhysicsWorld::UpdateContacts(uint32_t id, Events& events) {
     if (!FindContact(id, other)) AddContact(id, other, events);
 }
 
-bool PhysicsWorld::MayTouch(const Proxy& a, const Proxy& b) const {
-  if (!a.trigger && !b.trigger) return false;
-  if (&a.collider->gameObject() == &b.collider->gameObject()) return false;
-  if (!LayersCollide(a.layer, b.layer)) return false;
-  return std::find(a.ignored.begin(), a.ignored.end(), b.collider) == a.ignored.end();
+bool PhysicsWorld::CanPair(const Proxy& a, const Proxy& b) const {
+  return (a.trigger || b.trigger) && (a.moving || b.moving) && LayersCollide(a.layer, b.layer);
+}
+
+// Told to ignore each other, or one body: an object's colliders and those of its children.
+bool PhysicsWorld::Excluded(const Proxy& a, const Proxy& b) const {
+  const Transform& ta = a.collider->transform();
+  const Transform& tb = b.collider->transform();
+  if (ta.IsChildOf(&tb) || tb.IsChildOf(&ta)) return true;
+  return std::find(a.ignored.begin(), a.ignored.end(), b.collider) != a.ignored.end();
 }
 
 PhysicsWorld::Contact* PhysicsWorld::FindContact(uint32_t a, uint32_t b) {
@@ -129,7 +208,9 @@ void PhysicsWorld::EndContact(uint32_t a, uint32_t b, Events& events) {
 }
 
 void PhysicsWorld::Detach(uint32_t id, Events& events) {
-  grid_.Remove(id);
+  if (proxies_[id].grid >= 0) grids_[proxies_[id].grid].Remove(id);
+  proxies_[id].grid = -1;
+  ForgetNeighbours(id);
   while (!proxies_[id].contacts.empty()) EndContact(id, proxies_[id].contacts.back().other, events);
 }
 
@@ -175,6 +256,7 @@ uint32_t PhysicsWorld::EnsureProxy(Collider& c) {
 
 void PhysicsWorld::Register(Collider& c) {
   uint32_t id = EnsureProxy(c);
+  fresh_.push_back(id);
   Events events;
   Refresh(id, events);
   Dispatch(events);
@@ -182,6 +264,13 @@ void PhysicsWorld::Register(Collider& c) {
 
 void PhysicsWorld::OnLiveChanged(Collider& c) {
   if (c.proxy_ >= 0) Register(c);
+}
+
+void PhysicsWorld::RefreshBodies(GameObject& root) {
+  root.transform().Visit([&](Transform& t) {
+    for (auto& comp : t.gameObject().components())
+      if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->proxy_ >= 0) proxies_[c->proxy_].stale = true;
+  });
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
@@ -247,62 +336,74 @@ bool PhysicsWorld::IsIgnored(const Collider& a, const Collider& b) const {
 
 bool PhysicsWorld::Accepts(const Proxy& p, const Filter& f) const {
   const Collider& c = *p.collider;
-  if (!c.isLive() || (p.trigger && !f.triggers)) return false;
+  if (!c.isLive() || (c.isTrigger && !f.triggers)) return false;
   int layer = c.gameObject().layer;
   if (!(static_cast<uint32_t>(f.layerMask) & LayerBit(layer))) return false;
   if (!f.mover) return true;
   const Collider& m = *f.mover;
-  return !p.trigger && !c.isMover() && !c.transform().IsChildOf(&m.transform()) &&
+  return !c.isTrigger && !c.isMover() && !c.transform().IsChildOf(&m.transform()) &&
          LayersCollide(m.gameObject().layer, layer) && !IsIgnored(m, c);
 }
 
 std::optional<PhysicsWorld::Hit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                                        const Filter& f) {
+  RefreshFresh();
   std::optional<Hit> best;
-  grid_.QueryRay(origin, direction, maxDistance, [&](uint32_t id) {
-    const Proxy& p = proxies_[id];
-    float limit = best ? best->cast.distance : maxDistance;
-    if (!Accepts(p, f)) return limit;
-    auto hit = geom::RayCast(p.shape, origin, direction, limit);
-    if (!hit) return limit;
-    best = Hit{p.collider, *hit};
-    return hit->distance;
+  ForEachGrid([&](BroadPhase& grid) {
+    grid.QueryRay(origin, direction, best ? best->cast.distance : maxDistance, [&](uint32_t id) {
+      const Proxy& p = proxies_[id];
+      float limit = best ? best->cast.distance : maxDistance;
+      if (!Accepts(p, f)) return limit;
+      auto hit = geom::RayCast(p.shape, origin, direction, limit);
+      if (!hit) return limit;
+      best = Hit{p.collider, *hit};
+      return hit->distance;
+    });
   });
   return best;
 }
 
 std::vector<PhysicsWorld::Hit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                                         const Filter& f) {
+  RefreshFresh();
   std::vector<Hit> all;
-  grid_.QueryRay(origin, direction, maxDistance, [&](uint32_t id) {
-    const Proxy& p = proxies_[id];
-    if (Accepts(p, f))
-      if (auto hit = geom::RayCast(p.shape, origin, direction, maxDistance)) all.push_back({p.collider, *hit});
-    return maxDistance;
+  ForEachGrid([&](BroadPhase& grid) {
+    grid.QueryRay(origin, direction, maxDistance, [&](uint32_t id) {
+      const Proxy& p = proxies_[id];
+      if (Accepts(p, f))
+        if (auto hit = geom::RayCast(p.shape, origin, direction, maxDistance)) all.push_back({p.collider, *hit});
+      return maxDistance;
+    });
   });
   std::sort(all.begin(), all.end(), [](const Hit& a, const Hit& b) { return a.cast.distance < b.cast.distance; });
   return all;
 }
 
 std::optional<PhysicsWorld::Hit> PhysicsWorld::Cast(const geom::Capsule& c, Vec3 motion, float skin,
-                                                    const Filter& f) {
+                                                    const Filter& f, bool skipStartOverlaps) {
+  RefreshFresh();
   geom::Capsule end{c.a + motion, c.b + motion, c.radius};
   geom::Aabb swept = geom::BoundsOf(geom::Shape::Of(c)).Union(geom::BoundsOf(geom::Shape::Of(end))).Grown(skin);
   std::optional<Hit> best;
-  grid_.Query(swept, [&](uint32_t id) {
-    const Proxy& p = proxies_[id];
-    if (!Accepts(p, f)) return;
-    auto hit = geom::CapsuleCast(c, motion, p.shape, skin);
-    if (hit && (!best || hit->distance < best->cast.distance)) best = Hit{p.collider, *hit};
+  ForEachGrid([&](BroadPhase& grid) {
+    grid.Query(swept, [&](uint32_t id) {
+      const Proxy& p = proxies_[id];
+      if (!Accepts(p, f) || (skipStartOverlaps && geom::Overlap(geom::Shape::Of(c), p.shape))) return;
+      auto hit = geom::CapsuleCast(c, motion, p.shape, skin);
+      if (hit && (!best || hit->distance < best->cast.distance)) best = Hit{p.collider, *hit};
+    });
   });
   return best;
 }
 
 void PhysicsWorld::ForEachOverlap(const geom::Shape& s, const Filter& f,
                                   const std::function<void(Collider&, const geom::Shape&)>& fn) {
+  RefreshFresh();
   std::vector<uint32_t> found;
-  grid_.Query(geom::BoundsOf(s), [&](uint32_t id) {
-    if (Accepts(proxies_[id], f) && geom::Overlap(s, proxies_[id].shape)) found.push_back(id);
+  ForEachGrid([&](BroadPhase& grid) {
+    grid.Query(geom::BoundsOf(s), [&](uint32_t id) {
+      if (Accepts(proxies_[id], f) && geom::Overlap(s, proxies_[id].shape)) found.push_back(id);
+    });
   });
   // Handed out after the walk: fn may touch the world.
   for (uint32_t id : found) {
@@ -312,10 +413,12 @@ void PhysicsWorld::ForEachOverlap(const geom::Shape& s, const Filter& f,
 }
 
 float PhysicsWorld::ReachFrom(Vec3 p) const {
-  auto bounds = grid_.Bounds();
-  if (!bounds) return 0;
-  Vec3 far = glm::max(glm::abs(bounds->min - p), glm::abs(bounds->max - p));
-  return glm::length(far);
+  float reach = 0;
+  for (const BroadPhase& grid : grids_)
+    if (auto bounds = grid.Bounds())
+      reach = std::max(reach, glm::length(glm::max(glm::abs(bounds->min - p), glm::abs(bounds->max - p))));
+  return reach;
 }
+
 
 }  // namespace by

@@ -2,7 +2,8 @@
 // The world's colliders: their current shapes in a broad phase, the pairs in contact, and the queries.
 // In the physics phase of each frame it refreshes colliders that moved, were resized, re-enabled or
 // changed layer, and reports trigger enters and exits to the behaviours of both objects. A pair reports
-// when at least one side is a trigger. A pair ends at once, with its exit, when either side is disabled
+// when at least one side is a trigger, at least one side belongs to a moving body (a character mover or
+// a rigid body on its object or a parent), and neither object is the other or its parent. A pair ends at once, with its exit, when either side is disabled
 // or deactivated, and when either side is destroyed (at the end of that frame).
 //   World::Get().Module<PhysicsWorld>()
 #include <array>
@@ -53,8 +54,9 @@ class PhysicsWorld {
   std::optional<Hit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, const Filter& f);
   std::vector<Hit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, const Filter& f);
   // The first collider the capsule meets (within `skin`) when moved by `motion`; cast.distance is the
-  // fraction of the motion.
-  std::optional<Hit> Cast(const geom::Capsule& c, Vec3 motion, float skin, const Filter& f);
+  // fraction of the motion. With `skipStartOverlaps`, colliders it overlaps where it starts are passed by.
+  std::optional<Hit> Cast(const geom::Capsule& c, Vec3 motion, float skin, const Filter& f,
+                          bool skipStartOverlaps = false);
   void ForEachOverlap(const geom::Shape& s, const Filter& f,
                       const std::function<void(Collider&, const geom::Shape&)>& fn);
   // No collider lies beyond this distance from `p`.
@@ -65,6 +67,8 @@ class PhysicsWorld {
   void Unregister(Collider& c);
   // After an enable, disable, activation or deactivation.
   void OnLiveChanged(Collider& c);
+  // A moving body came, went or was re-parented: the colliders at and below `root` take it up.
+  void RefreshBodies(GameObject& root);
 
   size_t contactCount() const;
 
@@ -73,14 +77,22 @@ class PhysicsWorld {
     uint32_t other;
     bool reported;  // its enter was delivered
   };
+  // What the pair tests read comes first, to share cache lines.
   struct Proxy {
-    Collider* collider = nullptr;
-    geom::Shape shape;
-    glm::mat4 matrix{0};
-    LocalShape local;
+    geom::Aabb box;
     int layer = 0;
     bool trigger = false;
+    bool moving = false;  // part of a moving body
+    bool stale = false;   // to be taken anew even if nothing it compares changed
     bool queued = false;  // its contacts wait to be recomputed
+    bool regrid = false;  // its box left its margin: neighbours to be found anew
+    int grid = -1;        // the broad phase it is in, while live
+    geom::Shape shape;
+    Collider* collider = nullptr;
+    geom::Aabb fat;  // the box with a margin, as the broad phase holds it
+    glm::mat4 matrix{0};
+    LocalShape local;
+    std::vector<uint32_t> near;
     std::vector<Contact> contacts;
     std::vector<const Collider*> ignored;
   };
@@ -94,10 +106,15 @@ class PhysicsWorld {
   using Events = std::vector<PairEvent>;
 
   void Refresh(uint32_t id, Events& events);
+  // Queries see colliders registered since the last pass as they are at the first query.
+  void RefreshFresh();
   void Queue(uint32_t id);
   void QueueAll();
+  void FindNeighbours(uint32_t id);
+  void ForgetNeighbours(uint32_t id);
   void UpdateContacts(uint32_t id, Events& events);
-  bool MayTouch(const Proxy& a, const Proxy& b) const;
+  bool CanPair(const Proxy& a, const Proxy& b) const;
+  bool Excluded(const Proxy& a, const Proxy& b) const;
   Contact* FindContact(uint32_t a, uint32_t b);
   void AddContact(uint32_t a, uint32_t b, Events& events);
   void EndContact(uint32_t a, uint32_t b, Events& events);
@@ -109,8 +126,13 @@ class PhysicsWorld {
   std::vector<Proxy> proxies_;
   std::vector<uint32_t> free_;
   std::vector<uint32_t> queue_;
+  std::vector<uint32_t> fresh_;
   std::vector<uint32_t> scratch_;
-  BroadPhase grid_;
+  // Four broad phases, by moving or static and trigger or solid, so that a collider looks only among
+  // those it can pair with: static solids never look for static ones or for solids.
+  static int GridOf(bool moving, bool trigger) { return (moving ? 2 : 0) + (trigger ? 1 : 0); }
+  template <class F> void ForEachGrid(F&& f);
+  std::array<BroadPhase, 4> grids_;
   std::array<uint32_t, 32> layerMatrix_;  // bit b of row a: layers a and b meet
 };
 
