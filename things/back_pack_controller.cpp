@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
+#include "things/scene_lookup.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "things/movement_input.h"
@@ -23,7 +24,7 @@ BackPackController* BackPackController::Of(const Collider* collider) {
 
 void BackPackController::Awake() {
   UpdateMaxThingsCount();
-  positionManager_ = FindObjectOfType<ThingsPositionManager>();
+  FindSceneService(positionManager_);
   movement_ = GetComponent<IMovementInput>();
   movementOwner_ = dynamic_cast<Component*>(const_cast<IMovementInput*>(movement_));
 }
@@ -103,7 +104,7 @@ const ThingConfig* BackPackController::GetAnyThingConfig(const ThingConfigSet* k
 // ---- changes ----
 
 void BackPackController::FlyToCell(const ThingPtr& thing, int index) {
-  ThingsPositionManager::FlyOrPlace(positionManager_.get(), thing, &Root(), GetOffset(index), Vec3(0),
+  ThingsPositionManager::FlyOrPlace(FindSceneService(positionManager_), thing, &Root(), GetOffset(index), Vec3(0),
                                     Vec3(stockScale), std::nullopt, true);
 }
 
@@ -139,7 +140,7 @@ ThingPtr BackPackController::TakeAt(int index) {
   // Everything above moves down a cell: in the air by a new flight, in place at once.
   for (int i = index; i < Count(); ++i) {
     const ThingPtr& above = myThings_[i];
-    if (positionManager_ && positionManager_->Contains(above.get()))
+    if (FindSceneService(positionManager_) && positionManager_->Contains(above.get()))
       FlyToCell(above, i);
     else
       above->SetLocalPosition(GetOffset(i));

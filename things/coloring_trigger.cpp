@@ -1,6 +1,7 @@
 #include "things/coloring_trigger.h"
 
 #include "platform/core/registry.h"
+#include "things/scene_lookup.h"
 #include "platform/core/world.h"
 #include "things/back_pack_controller.h"
 #include "things/things_position_manager.h"
@@ -9,7 +10,7 @@ namespace by {
 
 BY_COMPONENT(ColoringTrigger);
 
-void ColoringTrigger::Awake() { positionManager_ = FindObjectOfType<ThingsPositionManager>(); }
+void ColoringTrigger::Awake() { FindSceneService(positionManager_); }
 
 void ColoringTrigger::OnTriggerEnter(Collider* other) {
   BackPackController* backpack = BackPackController::Of(other);
@@ -17,7 +18,7 @@ void ColoringTrigger::OnTriggerEnter(Collider* other) {
     return;
   ThingPtr taken = backpack->GetThing(targetThing.get());
   if (!taken) return;
-  ThingsPositionManager::FlyOrPlace(positionManager_.get(), taken, &transform(), Vec3(0), Vec3(0), Vec3(1),
+  ThingsPositionManager::FlyOrPlace(FindSceneService(positionManager_), taken, &transform(), Vec3(0), Vec3(0), Vec3(1),
                                     std::nullopt, true);
   received_ = taken;
   isNeedOne = false;

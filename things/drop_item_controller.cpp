@@ -6,6 +6,7 @@
 #include "core/game_config.h"
 #include "core/player_money_controller.h"
 #include "platform/core/registry.h"
+#include "things/scene_lookup.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "things/drop_item_pick_up_unit.h"
@@ -20,7 +21,7 @@ void DropItemController::Awake() {
   if (const auto& config = Game::GameConfig().DropItemConfig)
     for (auto& info : config->ConvertInfos)
       if (info.ThingConfig) convertMap_[info.ThingConfig.get()] = info;
-  positionManager_ = FindObjectOfType<ThingsPositionManager>();
+  FindSceneService(positionManager_);
 }
 
 void DropItemController::AddItem(const ThingPtr& item, std::optional<Vec3> customPosition, float pickUpLockTime) {
@@ -29,7 +30,7 @@ void DropItemController::AddItem(const ThingPtr& item, std::optional<Vec3> custo
   observableThings.push_back({item, Time::time() + pickUpLockTime});
   Vec3 at = item->Position();
   Vec3 spot = customPosition.value_or(Vec3(at.x + transferRadius, kLandingHeight, at.z + transferRadius));
-  ThingsPositionManager::FlyOrPlace(positionManager_.get(), item, &transform(), spot, Vec3(0),
+  ThingsPositionManager::FlyOrPlace(FindSceneService(positionManager_), item, &transform(), spot, Vec3(0),
                                     GlobalConstants::Things::GROUND_SIZE, std::nullopt, true);
   while (static_cast<int>(observableThings.size()) > std::max(maxCount, 0)) {
     ThingPtr oldest = observableThings.front().Thing;

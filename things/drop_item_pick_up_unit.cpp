@@ -1,6 +1,7 @@
 #include "things/drop_item_pick_up_unit.h"
 
 #include "platform/core/registry.h"
+#include "things/scene_lookup.h"
 #include "platform/core/world.h"
 #include "things/drop_item_controller.h"
 
@@ -15,11 +16,16 @@ void DropItemPickUpUnit::Awake() {
     containerOwner_ = dynamic_cast<Component*>(c);
     break;
   }
-  dropItemController_ = FindObjectOfType<DropItemController>();
+  FindSceneService(dropItemController_);
 }
 
 void DropItemPickUpUnit::OnEnable() {
-  if (dropItemController_) dropItemController_->AddPickUpUnit(this);
+  if (FindSceneService(dropItemController_)) dropItemController_->AddPickUpUnit(this);
+}
+
+// A controller later in the scene file was not awake yet when this unit was enabled.
+void DropItemPickUpUnit::Start() {
+  if (FindSceneService(dropItemController_)) dropItemController_->AddPickUpUnit(this);
 }
 
 void DropItemPickUpUnit::OnDisable() {

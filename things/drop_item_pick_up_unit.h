@@ -21,6 +21,7 @@ class DropItemPickUpUnit : public Behaviour, public IThingContainer {
 
   void Awake() override;
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
 
   by::ThingContainerType ThingContainerType() const override;

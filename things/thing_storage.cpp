@@ -1,6 +1,7 @@
 #include "things/thing_storage.h"
 
 #include "platform/core/registry.h"
+#include "things/scene_lookup.h"
 #include "platform/core/world.h"
 #include "things/back_pack_controller.h"
 #include "things/on_trigger_observer.h"
@@ -13,7 +14,7 @@ BY_COMPONENT(ThingStorage);
 void ThingStorage::Awake() {
   Listen(inTrigger.get(), true);
   Listen(outTrigger.get(), false);
-  positionManager_ = FindObjectOfType<ThingsPositionManager>();
+  FindSceneService(positionManager_);
 }
 
 void ThingStorage::Listen(GameObject* volume, bool putIn) {
@@ -49,7 +50,7 @@ Routine ThingStorage::PutIn(Ref<BackPackController> backpack) {
       continue;
     }
     Vec3 place{0, defaultOffset * static_cast<float>(things.size()), 0};
-    ThingsPositionManager::FlyOrPlace(positionManager_.get(), given, &Root(), place, Vec3(0), Vec3(1), std::nullopt,
+    ThingsPositionManager::FlyOrPlace(FindSceneService(positionManager_), given, &Root(), place, Vec3(0), Vec3(1), std::nullopt,
                                       true);
     things.push_back(given);
     co_await WaitSeconds(delay);

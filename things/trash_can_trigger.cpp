@@ -4,6 +4,7 @@
 
 #include "core/user_unit.h"
 #include "platform/core/registry.h"
+#include "things/scene_lookup.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "things/back_pack_controller.h"
@@ -19,7 +20,7 @@ bool IsPlayer(const Collider* c) { return c && c->gameObject().GetComponent<User
 
 void TrashCanTrigger::Awake() {
   currentDropSpeed = FirstPause();
-  positionManager_ = FindObjectOfType<ThingsPositionManager>();
+  FindSceneService(positionManager_);
 }
 
 void TrashCanTrigger::OnTriggerEnter(Collider* other) {
@@ -56,7 +57,7 @@ Routine TrashCanTrigger::Throw() {
     if (!backPackController->IsEmpty()) {
       ThingPtr thrown = backPackController->GetThing(nullptr);
       Vec3 target = targeTransform ? targeTransform->transform().position() : transform().position();
-      ThingsPositionManager::FlyOrPlace(positionManager_.get(), thrown, nullptr, target, Vec3(0), Vec3(0),
+      ThingsPositionManager::FlyOrPlace(FindSceneService(positionManager_), thrown, nullptr, target, Vec3(0), Vec3(0),
                                         kThrowSeconds, true);
       thrown->Destroy(kThrowSeconds);
       currentDropSpeed = PauseAfter(++droppedThingsCount);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "harness/temp_data_folder.h"
 #include "harness/test_world.h"
 #include "things/thing.h"
 #include "things/thing_config.h"
@@ -14,14 +15,17 @@
 namespace by::test {
 
 struct ThingsTest : ::testing::Test {
+  TempDataFolder data;  // the coins of picked-up items go to the preference store
   TestWorld w;
 
+  // Fixtures lay their files first: laying one drops every loaded asset, and a kind loaded again is
+  // another kind than the one the game configuration holds.
   void SetUp() override {
-    Game::ResetForTests();
-    Game::Init();
     // Same type and colour as the planks, but another kind: an equal thing that is not the same kind.
     w.AddFile("Things/TestPlanksTwin.json", R"({"type": "ThingConfig", "VisualObjectPrefab": "Templates/Things/Planks",
         "ThingType": "Things/Types/TypeWood", "ThingColor": "Things/Colors/ColorTimber"})");
+    Game::ResetForTests();
+    Game::Init();
     Log::Clear();
   }
   void TearDown() override { Game::ResetForTests(); }

@@ -1,6 +1,4 @@
 #pragma once
-// Files are laid over the assets before any scene loads: laying one later drops the loaded assets, and a
-// kind loaded again is another kind.
 // The player's character as the things tests need it: a mover capsule carrying the unit components, a
 // pile root on its back, steered by a scripted walker.
 #include <string>
@@ -25,12 +23,12 @@ struct UnitScene : ThingsTest {
   ScriptedWalker* walker = nullptr;
 
   void SetUp() override {
-    ThingsTest::SetUp();
     w.AddFile("Templates/TestPlayer.json", kPlayerTemplate);
     // Another unit with a backpack, not the player: a farmer or a helper.
     w.AddFile("Templates/TestHelper.json", R"({"name": "Helper", "components": [
         {"type": "CharacterController", "center": [0, 0.9, 0], "radius": 0.4, "height": 1.8},
         {"type": "BackPackController"}]})");
+    ThingsTest::SetUp();
   }
   // `objects` are more scene objects after the flight service and the player (at the origin).
   void Load(const std::string& objects, const std::string& playerFields = "") {
