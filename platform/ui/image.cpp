@@ -41,8 +41,8 @@ void Image::Populate(UIMesh& mesh, const Rect& rect) {
   mesh.style.params = Vec4(static_cast<float>(UIShade::Sprite), 0, grayscale ? 1.0f : 0.0f, 0);
   // Rectangles run bottom up, the page top down.
   Vec2 uvLo(s.uvMin.x, s.uvMax.y), uvHi(s.uvMax.x, s.uvMin.y);
-  Rect r = preserveAspect && type != ImageType::Sliced ? FitAspect(rect, s.size) : rect;
-  switch (type) {
+  Rect r = preserveAspect && imageType != ImageType::Sliced ? FitAspect(rect, s.size) : rect;
+  switch (imageType) {
     case ImageType::Simple: mesh.AddQuad(r.min(), r.max(), uvLo, uvHi, color); break;
     case ImageType::Sliced: Sliced(mesh, r, uvLo, uvHi, s.size, s.border); break;
     case ImageType::Filled: Filled(mesh, r, uvLo, uvHi); break;

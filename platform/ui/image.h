@@ -16,7 +16,7 @@ template <> struct EnumNames<FillMethod> { static const std::vector<std::pair<Fi
 class Image : public Graphic {
  public:
   std::string sprite;  // a name in the sprite atlas; "" is plain colour
-  ImageType type = ImageType::Simple;
+  ImageType imageType = ImageType::Simple;  // "type" names the component in files
   FillMethod fillMethod = FillMethod::Horizontal;
   // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.
   int fillOrigin = 0;
@@ -29,7 +29,7 @@ class Image : public Graphic {
     d("sprite", &Image::sprite);
     d("color", &Image::color);
     d("raycastTarget", &Image::raycastTarget);
-    d("type", &Image::type);
+    d("imageType", &Image::imageType);
     d("fillMethod", &Image::fillMethod);
     d("fillOrigin", &Image::fillOrigin);
     d("fillAmount", &Image::fillAmount);

@@ -2,6 +2,7 @@
 // What the renderer draws this frame, kept up to date by the components themselves.
 #include <vector>
 
+#include "platform/core/event.h"
 #include "platform/core/world.h"
 #include "platform/render/data/scene_list.h"
 
@@ -20,6 +21,9 @@ struct RenderScene {
   std::vector<Camera*> cameras;  // enabled ones, in the order they were enabled
   std::vector<Light*> lights;
   std::vector<Outline*> outlines;
+  // Raised as the frame is drawn, after the cameras and the UI moved: the last moment to pose the
+  // parts of characters and props (procedural animation from animator parameters).
+  Event<> beforeRender;
 };
 
 // Ordered membership for the short lists.

@@ -27,7 +27,7 @@ class ImageFillTest : public ::testing::Test {
  protected:
   UIMesh Fill(FillMethod method, int origin, float amount, bool clockwise = true) {
     Image img;
-    img.type = ImageType::Filled;
+    img.imageType = ImageType::Filled;
     img.fillMethod = method;
     img.fillOrigin = origin;
     img.fillAmount = amount;
@@ -84,7 +84,7 @@ TEST_F(ImageFillTest, SlicedImageKeepsItsCornersAndShrinksThemWhenTooSmall) {
   SpriteAtlas::Get().Register("Test/Frame", RoundedRectPicture(40, 10), Vec4(10));
   Image img;
   img.sprite = "Test/Frame";
-  img.type = ImageType::Sliced;
+  img.imageType = ImageType::Sliced;
   UIMesh m;
   img.Populate(m, Rect{0, 0, 300, 100});
   ASSERT_EQ(m.indices.size(), 9u * 6);

@@ -1,0 +1,17 @@
+#pragma once
+// GLSL ES 3.00 sources (valid for WebGL 2 too).
+
+namespace by::gl::shaders {
+
+// Instanced boxes: per-vertex position and normal of the unit cube, per-instance model matrix,
+// colour and (style, pattern scale).
+extern const char* const kBoxVertex;
+extern const char* const kBoxFragment;
+// The same boxes, positions only: into the shadow map, and inflated in one flat colour for outlines.
+extern const char* const kDepthVertex;
+extern const char* const kFlatFragment;
+// UI triangles: sprites from the sprite page, text from the distance-field page.
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace by::gl::shaders

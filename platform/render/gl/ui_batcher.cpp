@@ -1,0 +1,101 @@
+#include "platform/render/gl/ui_batcher.h"
+
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/gl/shaders.h"
+#include "platform/ui/font.h"
+#include "platform/ui/sprite_atlas.h"
+
+namespace by::gl {
+
+UiBatcher::UiBatcher() {
+  program_ = CompileProgram("ui", shaders::kUiVertex, shaders::kUiFragment);
+  projLoc_ = glGetUniformLocation(program_, "uProj");
+  glUseProgram(program_);
+  glUniform1i(glGetUniformLocation(program_, "uSprites"), 0);
+  glUniform1i(glGetUniformLocation(program_, "uGlyphs"), 1);
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ibo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  struct Attr { GLint size; size_t offset; };
+  const Attr attrs[] = {{3, offsetof(UIVertex, position)}, {2, offsetof(UIVertex, uv)}, {4, offsetof(UIVertex, color)},
+                        {4, offsetof(UIVertex, params)},   {4, offsetof(UIVertex, outlineColor)}};
+  for (GLuint i = 0; i < 5; ++i) {
+    glEnableVertexAttribArray(i);
+    glVertexAttribPointer(i, attrs[i].size, GL_FLOAT, GL_FALSE, sizeof(UIVertex), reinterpret_cast<void*>(attrs[i].offset));
+  }
+  glBindVertexArray(0);
+  glGenTextures(1, &sprites_);
+  glGenTextures(1, &glyphs_);
+}
+
+UiBatcher::~UiBatcher() {
+  if (!ContextAlive()) return;
+  glDeleteProgram(program_);
+  glDeleteVertexArrays(1, &vao_);
+  GLuint buffers[] = {vbo_, ibo_};
+  glDeleteBuffers(2, buffers);
+  GLuint textures[] = {sprites_, glyphs_};
+  glDeleteTextures(2, textures);
+}
+
+void UiBatcher::RefreshPages() {
+  SpriteAtlas& atlas = SpriteAtlas::Get();
+  if (atlas.generation() != spriteGeneration_) {
+    spriteGeneration_ = atlas.generation();
+    glBindTexture(GL_TEXTURE_2D, sprites_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, SpriteAtlas::kPageSize, SpriteAtlas::kPageSize, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, atlas.pixels().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  }
+  FontLibrary& font = FontLibrary::Get();
+  if (font.generation() != glyphGeneration_) {
+    glyphGeneration_ = font.generation();
+    glBindTexture(GL_TEXTURE_2D, glyphs_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font.pageSize(), font.pageSize(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 font.pixels().data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+}
+
+void UiBatcher::Draw(const UIMesh& mesh, const glm::mat4& projection, bool depthTest) {
+  if (mesh.indices.empty() || !program_) return;
+  RefreshPages();
+  glUseProgram(program_);
+  glUniformMatrix4fv(projLoc_, 1, GL_FALSE, glm::value_ptr(projection));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, sprites_);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, glyphs_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(UIVertex)), mesh.vertices.data(),
+               GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+               mesh.indices.data(), GL_STREAM_DRAW);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (depthTest) glEnable(GL_DEPTH_TEST);
+  else glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace by::gl
