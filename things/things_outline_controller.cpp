@@ -51,6 +51,10 @@ Routine ThingsOutlineController::RemoveOutline(ThingPtr thing, Ref<GameObject> v
 void ThingsOutlineController::OnChangeInGameState(GameState state) {
   if (state != GameState::Finished) return;
   for (auto* outline : gameObject().GetComponentsInChildren<Outline>(true)) Destroy(outline);
+  // Things still flying to the back are not under the unit yet.
+  if (backpack_)
+    for (auto& thing : backpack_->MyThings())
+      if (auto* outline = thing->Visual() ? thing->Visual()->GetComponent<Outline>() : nullptr) Destroy(outline);
 }
 
 }  // namespace by

@@ -1,4 +1,6 @@
+#include "core/in_game_controller_base.h"
 #include "core/user_unit.h"
+#include "platform/core/registry.h"
 #include "platform/render/data/outline.h"
 #include "things/coloring_trigger.h"
 #include "things/spawn_trigger.h"
@@ -236,10 +238,18 @@ TEST_F(Coloring, TakesExactlyOneThingOfItsKindForTheRestOfTheLevel) {
   EXPECT_EQ(trigger->Received()->Visual()->transform().parent(), &trigger->transform());
 }
 
+// A level that finishes when the test says so.
+class FinishOnCall : public InGameControllerBase {
+ public:
+  void FinishLevel() override { SetInGameState(GameState::Finished); }
+};
+BY_COMPONENT(FinishOnCall);
+
 struct Outlines : test::UnitScene {
   void SetUp() override {
     test::UnitScene::SetUp();
-    Load("", R"(, "components": [{"type": "ThingsOutlineController", "baseOutline": "OutlineLook"}],
+    Load(R"({"name": "Level", "components": [{"type": "FinishOnCall"}]})",
+         R"(, "components": [{"type": "ThingsOutlineController", "baseOutline": "OutlineLook"}],
         "children": [{"name": "OutlineLook", "components": [
           {"type": "Outline", "outlineColor": [1, 0, 0, 1], "outlineWidth": 5}]}])");
   }
@@ -270,6 +280,21 @@ TEST_F(Outlines, PlainKindsGetNoneAndAPooledVisualCarriesNoOutlineToItsNextThing
   ThingPtr next = Make("Gems");
   ASSERT_EQ(next->Visual(), visual);
   EXPECT_EQ(visual->GetComponent<Outline>(), nullptr);
+}
+
+TEST_F(Outlines, ThingsHeldAtStartAreOutlinedAndEveryOutlineGoesWhenTheLevelFinishes) {
+  w.LoadSceneText(R"({"objects": [{"name": "Late", "components": [{"type": "BackPackController"},
+      {"type": "ThingsOutlineController"}]}]})", "Late");
+  auto* late = w.Find("Late")->GetComponent<BackPackController>();
+  late->AddThing(Make("Glass"), false);  // before the controller's start
+  Fill("Iron", 2);
+  w.Step();
+  EXPECT_NE(late->MyThings()[0]->Visual()->GetComponent<Outline>(), nullptr);
+  w.Find("Level")->GetComponent<FinishOnCall>()->FinishLevel();
+  w.Step();
+  for (auto& iron : pack->MyThings()) EXPECT_EQ(iron->Visual()->GetComponent<Outline>(), nullptr);
+  EXPECT_EQ(player->GetComponentInChildren<Outline>(true), nullptr);  // the base one too
+  EXPECT_EQ(late->MyThings()[0]->Visual()->GetComponent<Outline>(), nullptr);  // every unit's
 }
 
 }  // namespace
