@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "things/movement_input.h"
 #include "things/resources_take_controller.h"
+#include "things/thing_sounds.h"
 #include "things/thing_position_helper.h"
 #include "things/things_options.h"
 #include "things/things_position_manager.h"
@@ -26,7 +27,7 @@ void BackPackController::Awake() {
   UpdateMaxThingsCount();
   FindSceneService(positionManager_);
   movement_ = GetComponent<IMovementInput>();
-  movementOwner_ = dynamic_cast<Component*>(const_cast<IMovementInput*>(movement_));
+  soundController_ = GetComponent<IThingSounds>();
 }
 
 void BackPackController::Start() {
@@ -35,7 +36,7 @@ void BackPackController::Start() {
   pickFromFactoryOnRun_ = data.takeFromFactoryOnRun;
 }
 
-bool BackPackController::IsMove() const { return movementOwner_ && movement_->HasInput(); }
+bool BackPackController::IsMove() const { return movement_ && movement_->HasInput(); }
 
 void BackPackController::SetIsUnpacking(bool value) {
   if (value == isUnpacking_) return;
@@ -117,7 +118,7 @@ void BackPackController::AddThing(const ThingPtr& thing, bool playSound) {
   myThings_.push_back(thing);
   OnThingAdded.SafeInvoke(thing);
   OnChange.SafeInvoke();
-  (void)playSound;  // the character's pick-up sound joins here with the sound controller
+  if (playSound && soundController_) soundController_->PlayPickItem();
 }
 
 ThingPtr BackPackController::GetThing(const ThingConfig* kind) {

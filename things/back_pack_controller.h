@@ -6,6 +6,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
+#include "core/interface_ref.h"
 #include "core/save_records.h"
 #include "things/thing_container.h"
 #include "things/thing_sizes.h"
@@ -14,6 +15,7 @@ namespace by {
 
 class Collider;
 class IMovementInput;
+class IThingSounds;
 struct ThingsOptions;
 class ThingsPositionManager;
 
@@ -128,8 +130,8 @@ class BackPackController : public Behaviour, public IExtendedThingContainer {
   bool placeToFactoryOnRun_ = true;
   bool pickFromFactoryOnRun_ = true;
   Ref<ThingsPositionManager> positionManager_;
-  const IMovementInput* movement_ = nullptr;
-  Ref<Component> movementOwner_;  // reads as gone with the movement behaviour
+  InterfaceRef<IMovementInput> movement_;
+  InterfaceRef<IThingSounds> soundController_;
 };
 
 }  // namespace by

@@ -11,6 +11,7 @@
 #include "platform/core/world.h"
 #include "things/drop_item_pick_up_unit.h"
 #include "things/thing_sizes.h"
+#include "things/thing_sounds.h"
 #include "things/things_position_manager.h"
 
 namespace by {
@@ -97,6 +98,7 @@ void DropItemController::HandTo(DropItemPickUpUnit& unit, const ThingPtr& thing)
     Game::PlayerMoneyController().AddMoney(convert->second.ToSoftCurrency, "pickupResource", true);
     StopTracking(thing.get());
     thing->Destroy();
+    if (auto* sounds = unit.CharacterSoundsController()) sounds->PlayPickItem();
     return;
   }
   if (!unit.CanAddThing(thing.get())) return;

@@ -2,6 +2,7 @@
 
 #include "platform/core/registry.h"
 #include "things/scene_lookup.h"
+#include "things/thing_sounds.h"
 #include "platform/core/world.h"
 #include "things/drop_item_controller.h"
 
@@ -13,9 +14,9 @@ void DropItemPickUpUnit::Awake() {
   for (auto* c : gameObject().GetComponents<IThingContainer>()) {
     if (c == this) continue;
     container_ = c;
-    containerOwner_ = dynamic_cast<Component*>(c);
     break;
   }
+  soundController_ = GetComponent<IThingSounds>();
   FindSceneService(dropItemController_);
 }
 
@@ -32,7 +33,7 @@ void DropItemPickUpUnit::OnDisable() {
   if (dropItemController_) dropItemController_->RemovePickUpUnit(this);
 }
 
-IThingContainer* DropItemPickUpUnit::Container() const { return containerOwner_ ? container_ : nullptr; }
+IThingContainer* DropItemPickUpUnit::Container() const { return container_.get(); }
 
 by::ThingContainerType DropItemPickUpUnit::ThingContainerType() const {
   auto* c = Container();

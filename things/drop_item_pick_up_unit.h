@@ -1,11 +1,13 @@
 #pragma once
 // Collects things from the ground for the unit it sits on, and hands them to that unit's own holder.
+#include "core/interface_ref.h"
 #include "platform/core/behaviour.h"
 #include "things/thing_container.h"
 
 namespace by {
 
 class DropItemController;
+class IThingSounds;
 
 class DropItemPickUpUnit : public Behaviour, public IThingContainer {
  public:
@@ -18,6 +20,8 @@ class DropItemPickUpUnit : public Behaviour, public IThingContainer {
   }
 
   float PickUpRadius() const { return pickUpRadius; }
+  // The unit's sound controller, or none.
+  IThingSounds* CharacterSoundsController() const { return soundController_.get(); }
 
   void Awake() override;
   void OnEnable() override;
@@ -38,8 +42,8 @@ class DropItemPickUpUnit : public Behaviour, public IThingContainer {
   // The unit's own holder: another container on the same object, never this one.
   IThingContainer* Container() const;
 
-  IThingContainer* container_ = nullptr;
-  Ref<Component> containerOwner_;
+  InterfaceRef<IThingContainer> container_;
+  InterfaceRef<IThingSounds> soundController_;
   Ref<DropItemController> dropItemController_;
 };
 

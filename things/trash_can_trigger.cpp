@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "things/back_pack_controller.h"
+#include "things/thing_sounds.h"
 #include "things/things_position_manager.h"
 
 namespace by {
@@ -26,6 +27,7 @@ void TrashCanTrigger::Awake() {
 void TrashCanTrigger::OnTriggerEnter(Collider* other) {
   if (!IsPlayer(other)) return;
   backPackController = BackPackController::Of(other);
+  soundsController_ = other->gameObject().GetComponent<IThingSounds>();
   StopAllCoroutines();  // a second entry must not throw at twice the pace
   StartCoroutine(Throw());
 }
@@ -59,6 +61,7 @@ Routine TrashCanTrigger::Throw() {
       Vec3 target = targeTransform ? targeTransform->transform().position() : transform().position();
       ThingsPositionManager::FlyOrPlace(FindSceneService(positionManager_), thrown, nullptr, target, Vec3(0), Vec3(0),
                                         kThrowSeconds, true);
+      if (soundsController_) soundsController_->PlayDropToTrash();
       thrown->Destroy(kThrowSeconds);
       currentDropSpeed = PauseAfter(++droppedThingsCount);
     }

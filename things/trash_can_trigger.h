@@ -3,11 +3,13 @@
 // thing thrown flies into the can and is gone.
 #include <vector>
 
+#include "core/interface_ref.h"
 #include "platform/core/behaviour.h"
 
 namespace by {
 
 class BackPackController;
+class IThingSounds;
 class ThingsPositionManager;
 
 class TrashCanTrigger : public Behaviour {
@@ -38,6 +40,7 @@ class TrashCanTrigger : public Behaviour {
   float PauseAfter(int count) const;
 
   Ref<ThingsPositionManager> positionManager_;
+  InterfaceRef<IThingSounds> soundsController_;
 };
 
 }  // namespace by

@@ -84,6 +84,15 @@ TEST_F(DropItems, AFullBackpackLeavesThingsOnTheGroundButCoinsArePaidAtOnce) {
   EXPECT_EQ(pack->MyThings().back(), log);
 }
 
+TEST_F(DropItems, PickUpsPlayTheCharactersPickSoundForCarriedThingsAndForCoins) {
+  Drop("Logs", {1, 0.5f, 0});
+  Drop("Coins", {-1, 0.5f, 0});
+  w.StepSeconds(1);
+  EXPECT_EQ(sounds->Count("pick"), 2);
+  pack->AddThing(Make("Logs"), false);  // loading a save, spawners: silent
+  EXPECT_EQ(sounds->Count("pick"), 2);
+}
+
 TEST_F(DropItems, OtherUnitsCarryCoinKindsAsThingsWithoutPayment) {
   GameObject* farmer = Instantiate(Resources::LoadTemplate("Templates/TestHelper"), Vec3(10, 0, 0), kIdentity);
   farmer->AddComponent<DropItemPickUpUnit>();

@@ -140,6 +140,44 @@ TEST_F(Spawners, ColliderWithoutABackpackNeitherStartsNorStopsTheSpawning) {
   EXPECT_TRUE(w.Errors().empty());
 }
 
+TEST_F(Spawners, ADestroyableSpawnerGivesWhileItsDurabilityLastsAndStopsWornOut) {
+  Load(R"({"name": "Crate", "position": [5, 0, 0], "components": [
+      {"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}, {"type": "TestDurability", "current": 12},
+      {"type": "DestroyableSpawnTrigger", "thingToSpawn": "Things/Bread", "lostDurability": 5, "timeDelay": 2}]})");
+  auto* durability = w.Find("Crate")->GetComponent<test::TestDurability>();
+  TeleportTo({5, 0, 0});
+  w.StepSeconds(1.95);
+  EXPECT_EQ(pack->Count(), 0);
+  w.StepSeconds(0.1);
+  EXPECT_EQ(pack->Count(), 1);
+  w.StepSeconds(2);
+  EXPECT_EQ(pack->Count(), 2);
+  w.StepSeconds(6);
+  EXPECT_EQ(pack->Count(), 2);
+  EXPECT_EQ(durability->changes, (std::vector<int>{7, 2}));
+  // Worn out: coming back gives nothing more.
+  TeleportTo({0, 0, 0});
+  w.Step();
+  TeleportTo({5, 0, 0});
+  w.StepSeconds(3);
+  EXPECT_EQ(pack->Count(), 2);
+}
+
+TEST_F(Spawners, ADestroyableSpawnerWithoutDurabilityOrWithNoneLeftGivesNothing) {
+  Load(R"({"name": "Bare", "position": [5, 0, 0], "components": [
+      {"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]},
+      {"type": "DestroyableSpawnTrigger", "thingToSpawn": "Things/Bread"}]},
+    {"name": "Spent", "position": [-5, 0, 0], "components": [
+      {"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}, {"type": "TestDurability", "current": 0},
+      {"type": "DestroyableSpawnTrigger", "thingToSpawn": "Things/Bread", "lostDurability": 0}]})");
+  TeleportTo({5, 0, 0});
+  w.StepSeconds(3);
+  TeleportTo({-5, 0, 0});
+  w.StepSeconds(3);
+  EXPECT_TRUE(pack->IsEmpty());
+  EXPECT_TRUE(w.Errors().empty());
+}
+
 struct TrashCan : test::UnitScene {
   void SetUp() override {
     test::UnitScene::SetUp();
@@ -200,6 +238,13 @@ TEST_F(TrashCan, WaitsWhileTheJoystickIsHeldAndRestartsSlowAfterAVisit) {
   w.Step();
   EXPECT_EQ(trash->droppedThingsCount, 0);
   EXPECT_NEAR(trash->currentDropSpeed, 0.1f, 1e-6f);
+}
+
+TEST_F(TrashCan, EveryThrowPlaysTheCharactersTrashSound) {
+  Fill("Stone", 3);
+  TeleportTo({5, 0, 0});
+  w.StepSeconds(1);
+  EXPECT_EQ(sounds->played, (std::vector<std::string>{"trash", "trash", "trash"}));
 }
 
 TEST_F(TrashCan, OnlyThePlayersCharacterCounts) {

@@ -1,5 +1,8 @@
 #include "test_units.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/physics/character_controller.h"
@@ -7,6 +10,18 @@
 namespace by::test {
 
 BY_COMPONENT(ScriptedWalker);
+BY_COMPONENT(SoundLog);
+BY_COMPONENT(TestDurability);
+
+int SoundLog::Count(const std::string& sound) const {
+  return static_cast<int>(std::count(played.begin(), played.end(), sound));
+}
+
+void TestDurability::SetCurrentDurability(int value) {
+  if (value == current) return;
+  current = value;
+  changes.push_back(value);
+}
 
 void ScriptedWalker::Update() {
   if (targets_.empty()) return;

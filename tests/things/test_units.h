@@ -3,8 +3,12 @@
 // while it walks, as the character's movement does.
 #include <vector>
 
+#include <string>
+
 #include "platform/core/behaviour.h"
+#include "things/durability_counter.h"
 #include "things/movement_input.h"
+#include "things/thing_sounds.h"
 
 namespace by::test {
 
@@ -24,6 +28,25 @@ class ScriptedWalker : public Behaviour, public IMovementInput {
  private:
   std::vector<Vec3> targets_;
   bool held_ = false;
+};
+
+// A character's sounds, written down as they play.
+class SoundLog : public Behaviour, public IThingSounds {
+ public:
+  std::vector<std::string> played;
+  void PlayPickItem() override { played.push_back("pick"); }
+  void PlayDropToTrash() override { played.push_back("trash"); }
+  int Count(const std::string& sound) const;
+};
+
+// A durability counter that remembers every value it was given.
+class TestDurability : public Behaviour, public IDurability {
+ public:
+  int current = 100;
+  std::vector<int> changes;
+  template <class D> static void Describe(D& d) { d("current", &TestDurability::current); }
+  int CurrentDurability() const override { return current; }
+  void SetCurrentDurability(int value) override;
 };
 
 }  // namespace by::test

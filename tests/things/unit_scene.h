@@ -13,6 +13,7 @@ inline const char* kPlayerTemplate = R"({"name": "Player", "components": [
     {"type": "CharacterController", "center": [0, 0.9, 0], "radius": 0.4, "height": 1.8},
     {"type": "UserUnit"},
     {"type": "ScriptedWalker", "speed": 3},
+    {"type": "SoundLog"},
     {"type": "BackPackController", "root": "Back", "thingContainerType": "UserUnit"},
     {"type": "DropItemPickUpUnit", "pickUpRadius": 2}],
   "children": [{"name": "Back", "position": [0, 1.2, -0.45]}]})";
@@ -21,6 +22,7 @@ struct UnitScene : ThingsTest {
   GameObject* player = nullptr;
   BackPackController* pack = nullptr;
   ScriptedWalker* walker = nullptr;
+  SoundLog* sounds = nullptr;
 
   void SetUp() override {
     w.AddFile("Templates/TestPlayer.json", kPlayerTemplate);
@@ -39,6 +41,7 @@ struct UnitScene : ThingsTest {
     player = w.Find("Player");
     pack = player->GetComponent<BackPackController>();
     walker = player->GetComponent<ScriptedWalker>();
+    sounds = player->GetComponent<SoundLog>();
     w.Step();
   }
   void Fill(const std::string& kind, int count) {
