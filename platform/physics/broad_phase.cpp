@@ -1,12 +1,13 @@
 #include "platform/physics/broad_phase.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace by {
 namespace {
 
 // Entries wider than this many cells go to the large list.
-constexpr int64_t kMaxCells = 64;
+constexpr double kMaxCells = 64;
 // Cell coordinates are packed into 21 bits each.
 constexpr int kCellLimit = (1 << 20) - 1;
 
@@ -22,9 +23,14 @@ void Erase(std::vector<uint32_t>& list, uint32_t id) {
 BroadPhase::BroadPhase(float cellSize) : cellSize_(cellSize) {}
 
 BroadPhase::Range BroadPhase::RangeOf(const geom::Aabb& box) const {
+  // Clamped to the packable range; not-a-number goes to its low end.
   auto cell = [&](Vec3 p) {
-    Vec3 c = glm::clamp(glm::floor(p / cellSize_), Vec3(-kCellLimit), Vec3(kCellLimit));
-    return glm::ivec3(c);
+    glm::ivec3 c;
+    for (int i = 0; i < 3; ++i) {
+      float v = std::floor(p[i] / cellSize_);
+      c[i] = v >= -kCellLimit ? (v <= kCellLimit ? static_cast<int>(v) : kCellLimit) : -kCellLimit;
+    }
+    return c;
   };
   return {cell(box.min), cell(box.max)};
 }
@@ -34,8 +40,8 @@ uint64_t BroadPhase::Key(int x, int y, int z) {
   return part(x) << 42 | part(y) << 21 | part(z);
 }
 
-int64_t BroadPhase::CellCount(const Range& r) {
-  glm::i64vec3 n = glm::i64vec3(r.hi) - glm::i64vec3(r.lo) + glm::i64vec3(1);
+double BroadPhase::CellCount(const Range& r) {
+  glm::dvec3 n = glm::dvec3(r.hi - r.lo) + glm::dvec3(1);
   return n.x * n.y * n.z;
 }
 

@@ -46,7 +46,7 @@ class BroadPhase {
 
   Range RangeOf(const geom::Aabb& box) const;
   static uint64_t Key(int x, int y, int z);
-  static int64_t CellCount(const Range& r);
+  static double CellCount(const Range& r);
   void Link(uint32_t id);
   void Unlink(uint32_t id);
   void NewStamp();
@@ -75,7 +75,7 @@ void BroadPhase::Query(const geom::Aabb& box, F&& f) {
   for (uint32_t id : large_) offer(id);
   Range r = RangeOf(box);
   // A query wider than the world holds is cheaper as one pass over the entries.
-  if (CellCount(r) > static_cast<int64_t>(members_.size())) {
+  if (CellCount(r) > static_cast<double>(members_.size())) {
     for (uint32_t id : members_) offer(id);
     return;
   }

@@ -1,6 +1,7 @@
 #include "platform/physics/character_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/registry.h"
 #include "platform/core/time.h"
@@ -32,7 +33,8 @@ void CharacterController::OnComponentDestroyed() {
 }
 
 CollisionFlags CharacterController::Move(Vec3 motion) {
-  if (!isLive()) return kCollidedNone;
+  if (!isLive() || !std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z))
+    return kCollidedNone;
   PhysicsWorld::Filter filter;
   filter.triggers = false;
   filter.mover = this;

@@ -1,10 +1,19 @@
 #include "platform/physics/physics.h"
 
+#include <cmath>
+
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
 
 namespace by {
 namespace {
+
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// A direction to cast along: finite and not zero; a distance that is not negative (infinity is fine).
+bool CastArguments(Vec3 origin, Vec3 direction, float maxDistance) {
+  return Finite(origin) && Finite(direction) && SqrMagnitude(direction) > 0 && maxDistance >= 0;
+}
 
 PhysicsWorld& Module() { return World::Get().Module<PhysicsWorld>(); }
 
@@ -27,7 +36,7 @@ GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameOb
 
 bool Physics::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                       Triggers triggers) {
-  if (SqrMagnitude(direction) == 0 || !(maxDistance >= 0)) return false;
+  if (!CastArguments(origin, direction, maxDistance)) return false;
   auto found = Module().Raycast(origin, glm::normalize(direction), maxDistance, FilterOf(layerMask, triggers));
   if (found) hit = ToRaycastHit(*found);
   return found.has_value();
@@ -41,7 +50,7 @@ bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerM
 std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
                                             Triggers triggers) {
   std::vector<RaycastHit> out;
-  if (SqrMagnitude(direction) == 0 || !(maxDistance >= 0)) return out;
+  if (!CastArguments(origin, direction, maxDistance)) return out;
   for (auto& h : Module().RaycastAll(origin, glm::normalize(direction), maxDistance, FilterOf(layerMask, triggers)))
     out.push_back(ToRaycastHit(h));
   return out;
@@ -49,7 +58,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float m
 
 bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance,
                          int layerMask, Triggers triggers) {
-  if (SqrMagnitude(direction) == 0 || !(maxDistance >= 0) || !(radius >= 0)) return false;
+  if (!CastArguments(origin, direction, maxDistance) || !(radius >= 0) || !std::isfinite(radius)) return false;
   PhysicsWorld& w = Module();
   float length = std::min(maxDistance, w.ReachFrom(origin) + radius);
   Vec3 motion = glm::normalize(direction) * length;

@@ -105,6 +105,7 @@ class PhysicsWorld {
   };
   using Events = std::vector<PairEvent>;
 
+  void RefreshAll(Events& events);
   void Refresh(uint32_t id, Events& events);
   // Queries see colliders registered since the last pass as they are at the first query.
   void RefreshFresh();
@@ -131,6 +132,8 @@ class PhysicsWorld {
   // Four broad phases, by moving or static and trigger or solid, so that a collider looks only among
   // those it can pair with: static solids never look for static ones or for solids.
   static int GridOf(bool moving, bool trigger) { return (moving ? 2 : 0) + (trigger ? 1 : 0); }
+  // None for numbers outside the matrix.
+  static uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
   template <class F> void ForEachGrid(F&& f);
   std::array<BroadPhase, 4> grids_;
   std::array<uint32_t, 32> layerMatrix_;  // bit b of row a: layers a and b meet

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "harness/test_world.h"
@@ -91,6 +93,18 @@ TEST_F(Mover, SlidesAlongAWallAndReportsTheHit) {
   EXPECT_NEAR(h.point.x, 1.5f, 1e-3f);
   EXPECT_NEAR(h.normal.x, -1, 1e-3f);
   EXPECT_NEAR(h.moveDirection.x, std::sqrt(0.5f), 1e-3f);
+}
+
+TEST_F(Mover, WalksSmoothlyOverAFloorOfBlocks) {
+  for (int x = 0; x < 12; ++x) AddBox("Block", {x + 0.5f, -0.5f, 0}, {1, 1, 1});
+  auto* hero = AddHero("Hero", {0.5f, 0, 0}, {3, 0, 0});
+  w.Step();
+  for (int frame = 0; frame < 150; ++frame) {
+    w.Step();
+    ASSERT_TRUE(hero->isGrounded()) << frame;
+    ASSERT_NEAR(Feet(hero).y, kSkin, 0.01f) << frame;
+    ASSERT_NEAR(hero->velocity().x, 3, 0.01f) << frame;
+  }
 }
 
 TEST_F(Mover, WalksOffAnEdgeAndFallsWithGravity) {
@@ -203,6 +217,8 @@ TEST_F(Mover, DisabledOrInactiveMoverDoesNotMove) {
   EXPECT_EQ(Feet(hero), Vec3(0));
   EXPECT_EQ(hero->velocity(), Vec3(0));
   hero->SetEnabled(true);
+  EXPECT_EQ(hero->Move({std::nanf(""), 0, 0}), kCollidedNone);
+  EXPECT_EQ(Feet(hero), Vec3(0));
   hero->gameObject().SetActive(false);
   hero->Move({1, 0, 0});
   EXPECT_EQ(Feet(hero), Vec3(0));

@@ -121,6 +121,8 @@ TEST_F(RayRow, NearestAcceptedColliderWins) {
   EXPECT_EQ(Cast({0, 0, 0}, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, 2.4f), "none");
   EXPECT_EQ(Cast({0, 0, 0}, 0), "none");
   EXPECT_EQ(Cast({0, 0, 0}, -1, QueryTriggerInteraction::UseGlobal, 0), "none");
+  EXPECT_EQ(Cast({std::nanf(""), 0, 0}), "none");
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, std::nanf(""), 1}));
 }
 
 TEST_F(RayRow, RayStartingInsideAColliderSkipsIt) {
@@ -183,6 +185,15 @@ std::vector<std::string> Names(const std::vector<Collider*>& list) {
   for (auto* c : list) out.push_back(c->gameObject().name);
   std::sort(out.begin(), out.end());
   return out;
+}
+
+TEST_F(Queries, BoundsFollowRotationAndScale) {
+  auto* box = AddBox("B", {1, 2, 3}, {2, 1, 1});
+  box->transform().SetEulerAngles({0, 90, 0});
+  box->transform().SetLocalScale({1, 3, 1});
+  geom::Aabb b = box->bounds();
+  ExpectNear(b.min, {0.5f, 0.5f, 2});
+  ExpectNear(b.max, {1.5f, 3.5f, 4});
 }
 
 TEST_F(Queries, OverlapsAreExactAndFiltered) {
