@@ -66,7 +66,8 @@ Routine LoadingController::LoadRoutine(LevelInfoRef levelInfo, double delay) {
   co_await WaitRealSeconds(delay + kLoadWait);
   OnBeforeSceleLoad.SafeInvoke(levelInfo);
   co_await FollowLoad(levelInfo->SceneName);
-  OnSceleLoaded.SafeInvoke(levelInfo);
+  // A scene that is not in the assets was reported by the loader and leaves the old scene in place.
+  if (World::Get().activeSceneName() == levelInfo->SceneName) OnSceleLoaded.SafeInvoke(levelInfo);
   co_await WaitRealSeconds(kLoadWait);
   Hide(nullptr);
   if (Sdk::IsInitialized()) Sdk::ShowBanner();

@@ -52,7 +52,7 @@ void MoneyInfoBlock::SpawnFlyingMoneyAt(Vec3 uiWorldPos, int count) {
     }
   if (!popUp && moneyInfoPrefab) {
     Transform* parent = moneysParentTransform ? &moneysParentTransform->transform() : &transform();
-    if (GameObject* go = Instantiate(moneyInfoPrefab, parent)) popUp = go->GetComponent<FlyingMoneysUIElement>();
+    if (GameObject* go = Instantiate(moneyInfoPrefab, parent)) popUp = go->GetComponentInChildren<FlyingMoneysUIElement>(true);
     if (popUp) moneysBlocks.push_back(popUp);
   }
   if (popUp) popUp->Show(count, uiWorldPos);

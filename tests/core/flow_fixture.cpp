@@ -1,12 +1,10 @@
 #include "flow_fixture.h"
 
 #include <fstream>
-#include <unistd.h>
 
 #include "core/game.h"
 #include "platform/core/trace.h"
 #include "platform/sdk/sdk.h"
-#include "platform/storage/data_folder.h"
 #include "platform/storage/player_prefs.h"
 
 namespace by::test {
@@ -24,12 +22,7 @@ nlohmann::json Names(const std::vector<std::string>& levels) {
 }  // namespace
 
 void FlowFixture::SetUp() {
-  static int counter = 0;
-  dataDir = std::filesystem::temp_directory_path() /
-            ("blockyard-flow-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-  std::filesystem::remove_all(dataDir);
-  DataFolder::SetPath(dataDir.string());
-  PlayerPrefs::Reset();
+  dataDir = w.data().path();
   Sdk::Reset();
   Sdk::SetAds(std::make_unique<RecordingAds>(&adsAsked));
   Game::ResetForTests();
@@ -41,9 +34,6 @@ void FlowFixture::TearDown() {
   Trace::SetListener(nullptr);
   Game::ResetForTests();
   Sdk::Reset();
-  PlayerPrefs::Reset();
-  DataFolder::Reset();
-  std::filesystem::remove_all(dataDir);
 }
 
 void FlowFixture::AddLevel(const std::string& name, const std::string& gameType, int reward) {
@@ -85,7 +75,7 @@ void FlowFixture::StartGame() {
 
 void FlowFixture::Restart() {
   Game::ResetForTests();
-  PlayerPrefs::Reset();
+  w.data().Restart();
   World::Reset();
   Sdk::Reset();
   Sdk::SetAds(std::make_unique<RecordingAds>(&adsAsked));

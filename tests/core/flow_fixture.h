@@ -1,6 +1,7 @@
 #pragma once
-// A fresh run of the game services for tests: an empty data folder, a fresh SDK that is ready at once,
-// the trace collected, and the registry built from configuration files the test lays over the assets.
+// A fresh run of the game services for tests: the test world's empty data folder, a fresh SDK that is
+// ready at once, the trace collected, and the registry built from configuration files the test lays over
+// the assets.
 #include <filesystem>
 #include <memory>
 #include <optional>

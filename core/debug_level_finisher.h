@@ -1,0 +1,26 @@
+#pragma once
+// A debug aid for tests and for people trying the level flow: finishes each level a number of game
+// seconds after it reached InGame, then presses the finish panel's continue button through the scripted
+// input once the button shows. Enabled once per run; survives scene changes.
+#include "platform/core/behaviour.h"
+
+namespace by {
+
+class DebugLevelFinisher : public Behaviour {
+ public:
+  static DebugLevelFinisher* Enable(float finishAfterSeconds);
+
+  float finishAfter = 0;
+
+ protected:
+  void Update() override;
+
+ private:
+  void PressContinueWhenShown();
+
+  int sceneId_ = -1;
+  double inGameSince_ = -1;
+  bool pressed_ = false;
+};
+
+}  // namespace by

@@ -1,0 +1,92 @@
+// The game's own content, run as a player would see it: start-up, the first level, its finish and the
+// next level, with the position and the coins kept for the next run.
+#include <gtest/gtest.h>
+
+#include "core/debug_level_finisher.h"
+#include "core/game.h"
+#include "core/player_data.h"
+#include "core/player_money_controller.h"
+#include "flow_fixture.h"
+#include "platform/core/log.h"
+#include "platform/sdk/sdk.h"
+
+namespace by {
+namespace {
+
+class LevelFlow : public test::FlowFixture {
+ protected:
+  // Starts the game from the "Init" scene as the app does.
+  void Launch(float finishAfter) {
+    Sdk::Start(SdkSettings{});
+    Game::Init();
+    DebugLevelFinisher::Enable(finishAfter);
+    World::Get().LoadSceneAsync("Init");
+  }
+  // Steps until that scene became active (at most a minute of game time).
+  bool RunUntilScene(const std::string& scene) {
+    for (int i = 0; i < 60 * 60; ++i) {
+      w.Step();
+      if (World::Get().activeSceneName() == scene && FrameOf("scene_loaded", scene) >= 0) return true;
+    }
+    return false;
+  }
+  int AdsAsks() { return static_cast<int>(std::count(adsAsked.begin(), adsAsked.end(), "ad_interstitial_level_completed")); }
+};
+
+TEST_F(LevelFlow, FromAnEmptyDataFolderThroughTheFirstLevelToTheSecondAndOnInTheNextRun) {
+  Launch(3);
+  ASSERT_TRUE(RunUntilScene("Meadow_1"));
+  EXPECT_EQ(AdsAsks(), 0);  // the first load of a run asks for no interstitial
+  ASSERT_TRUE(RunUntilScene("Meadow_2"));
+  w.Step();
+  // Past the first level the rating prompt comes once, and that load spares the player its interstitial.
+  EXPECT_EQ(Events("review_prompt").size(), 1u);
+  EXPECT_EQ(AdsAsks(), 0);
+
+  // The trace shows each step in order.
+  long long init = FrameOf("scene_loaded", "Init"), first = FrameOf("scene_loaded", "Meadow_1");
+  auto states = Events("game_state");
+  ASSERT_GE(states.size(), 3u);
+  EXPECT_EQ(states[0]["state"], "InGame");
+  EXPECT_EQ(states[0]["scene"], "Meadow_1");
+  EXPECT_EQ(states[1]["state"], "Finished");
+  EXPECT_EQ(states[2]["state"], "InGame");
+  EXPECT_EQ(states[2]["scene"], "Meadow_2");
+  ASSERT_EQ(Events("balance").size(), 1u);
+  EXPECT_EQ(Events("balance")[0]["balance"], 100);
+  ASSERT_EQ(Events("level_index").size(), 1u);
+  EXPECT_EQ(Events("level_index")[0]["index"], 1);
+  long long finished = states[1]["frame"], paid = Events("balance")[0]["frame"], second = FrameOf("scene_loaded", "Meadow_2");
+  EXPECT_LT(init, first);
+  EXPECT_LT(first, finished);
+  EXPECT_NEAR(paid - finished, 120, 2);  // the finish panel comes 2 s after the finish
+  EXPECT_LT(paid, second);
+
+  EXPECT_EQ(StoredInt(PlayerData::CURRENT_LEVEL_INDEX), 1);
+  EXPECT_EQ(StoredInt(PlayerMoneyController::playerPrefsKey), 100);
+  EXPECT_TRUE(Log::Errors().empty()) << testing::PrintToString(Log::Errors());
+
+  ASSERT_TRUE(RunUntilScene("Meadow_3"));
+  EXPECT_EQ(AdsAsks(), 1);
+  EXPECT_EQ(StoredInt(PlayerMoneyController::playerPrefsKey), 220);
+
+  // A second run continues from the stored level and balance.
+  size_t loadsBefore = Events("scene_loaded").size();
+  Restart();
+  Launch(1000);
+  ASSERT_TRUE(RunUntilScene("Meadow_3"));
+  auto loads = Events("scene_loaded");
+  ASSERT_EQ(loads.size(), loadsBefore + 2);
+  EXPECT_EQ(loads[loadsBefore]["scene"], "Init");
+  EXPECT_EQ(Game::PlayerMoneyController().MoneyCount(), 220);
+  EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 2);
+}
+
+TEST_F(LevelFlow, LoadingGoesOnWhileGameTimeIsStopped) {
+  Time::setTimeScale(0);
+  Launch(1000);
+  ASSERT_TRUE(RunUntilScene("Meadow_1"));
+}
+
+}  // namespace
+}  // namespace by
