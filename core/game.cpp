@@ -13,6 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/trace.h"
+#include "player/remote_camera_controller.h"
 #include "things/resources_take_controller.h"
 
 namespace by {
@@ -30,7 +31,9 @@ struct Services {
   std::unique_ptr<by::PlayerMoneyController> playerMoneyController;
   // BridgeGameRewardsController, AdsFadeController
   std::unique_ptr<by::ResourcesTakeController> resourcesTakeController;
-  // IncreasedPatternsController ... SavesController
+  // IncreasedPatternsController, AdsBonusBehaviourController
+  std::unique_ptr<by::RemoteCameraController> remoteCameraController;
+  // SavesController
   std::unique_ptr<by::GemsMathController> gemsMathController;
   std::unique_ptr<by::ABController> abController;
   // DestinationArrowRemoteDataController
@@ -69,6 +72,7 @@ void Game::Init() {
   s.fadeUI = by::FadeUI::Generate();
   s.playerMoneyController = std::make_unique<by::PlayerMoneyController>();
   s.resourcesTakeController = std::make_unique<by::ResourcesTakeController>();
+  s.remoteCameraController = std::make_unique<by::RemoteCameraController>();
   s.gemsMathController = std::make_unique<by::GemsMathController>();
   s.abController = std::make_unique<by::ABController>();
   s.parsedRemoteData = std::make_unique<by::ParsedRemoteData>(s.gameConfig->ThingsOptions);
@@ -80,6 +84,7 @@ void Game::OnNuvoroInitialized() {
   s.parsedRemoteData->OnNuvoroInitialized();
   s.levelsController->OnNuvoroInitialized();
   s.resourcesTakeController->OnNuvoroInitialized();
+  s.remoteCameraController->OnNuvoroInitialized();
   s.gemsMathController->OnNuvoroInitialized();
   s.abController->OnNuvoroInitialized();
   Trace::Event("remote_applied");
@@ -99,6 +104,9 @@ by::PlayerMoneyController& Game::PlayerMoneyController() {
 }
 by::ResourcesTakeController& Game::ResourcesTakeController() {
   return Required(&Services::resourcesTakeController, "ResourcesTakeController");
+}
+by::RemoteCameraController& Game::RemoteCameraController() {
+  return Required(&Services::remoteCameraController, "RemoteCameraController");
 }
 by::GemsMathController& Game::GemsMathController() {
   return Required(&Services::gemsMathController, "GemsMathController");

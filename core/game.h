@@ -12,6 +12,7 @@ class LevelsController;
 class FadeUI;
 class PlayerMoneyController;
 class ResourcesTakeController;
+class RemoteCameraController;
 class GemsMathController;
 class ABController;
 class ParsedRemoteData;
@@ -32,6 +33,7 @@ class Game {
   static by::FadeUI& FadeUI();
   static by::PlayerMoneyController& PlayerMoneyController();
   static by::ResourcesTakeController& ResourcesTakeController();
+  static by::RemoteCameraController& RemoteCameraController();
   static by::GemsMathController& GemsMathController();
   static by::ABController& AbController();
   static by::ParsedRemoteData& ParsedRemoteData();

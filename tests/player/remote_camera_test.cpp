@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "core/game.h"
 #include "platform/camera/camera_rig.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/render/data/camera.h"
@@ -129,6 +130,24 @@ TEST_F(RemoteCameraTest, NothingHappensWithoutAPlayer) {
   controller.WorkWithCamera();
   EXPECT_EQ(Camera("Follow")->followOffset, Vec3(0, 6, -8));
   EXPECT_TRUE(Log::Errors().empty());
+}
+
+}  // namespace
+}  // namespace by::test
+
+namespace by::test {
+namespace {
+
+// The registry creates the service and hands it the remote record with the other services.
+TEST_F(RemoteCameraTest, TheRegistryReadsTheDocumentAtTheRemoteFanOut) {
+  SetCameraData(kOffsetDoc);
+  Game::ResetForTests();
+  Game::Init();
+  EXPECT_FALSE(Game::RemoteCameraController().RemoteData());
+  Game::OnNuvoroInitialized();
+  ASSERT_TRUE(Game::RemoteCameraController().RemoteData());
+  EXPECT_EQ(Game::RemoteCameraController().RemoteData()->FollowOffset(), Vec3(1.5f, 12, -6.25f));
+  Game::ResetForTests();
 }
 
 }  // namespace
