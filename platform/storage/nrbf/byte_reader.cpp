@@ -3,25 +3,38 @@
 namespace by::nrbf {
 namespace {
 
+// What a UTF-8 lead byte says: the sequence's length (0: not a lead byte), its payload bits, and the
+// smallest code point that needs that length.
+struct Utf8Lead {
+  std::size_t length;
+  std::uint32_t bits;
+  std::uint32_t minimum;
+};
+
+Utf8Lead ReadLead(std::uint8_t lead) {
+  if ((lead & 0xe0) == 0xc0) return {2, lead & 0x1fu, 0x80};
+  if ((lead & 0xf0) == 0xe0) return {3, lead & 0x0fu, 0x800};
+  if ((lead & 0xf8) == 0xf0) return {4, lead & 0x07u, 0x10000};
+  return {0, 0, 0};
+}
+
 // Well-formed UTF-8 as .NET writes it: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsWellFormedUtf8(std::span<const std::uint8_t> s) {
   std::size_t i = 0;
   while (i < s.size()) {
-    std::uint8_t c = s[i];
-    std::size_t extra;
-    std::uint32_t cp, min;
-    if (c < 0x80) { ++i; continue; }
-    if ((c & 0xe0) == 0xc0) { extra = 1; cp = c & 0x1f; min = 0x80; }
-    else if ((c & 0xf0) == 0xe0) { extra = 2; cp = c & 0x0f; min = 0x800; }
-    else if ((c & 0xf8) == 0xf0) { extra = 3; cp = c & 0x07; min = 0x10000; }
-    else return false;
-    if (s.size() - i <= extra) return false;
-    for (std::size_t k = 1; k <= extra; ++k) {
+    if (s[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    Utf8Lead lead = ReadLead(s[i]);
+    if (lead.length == 0 || s.size() - i < lead.length) return false;
+    std::uint32_t cp = lead.bits;
+    for (std::size_t k = 1; k < lead.length; ++k) {
       if ((s[i + k] & 0xc0) != 0x80) return false;
       cp = (cp << 6) | (s[i + k] & 0x3f);
     }
-    if (cp < min || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return false;
-    i += extra + 1;
+    if (cp < lead.minimum || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return false;
+    i += lead.length;
   }
   return true;
 }

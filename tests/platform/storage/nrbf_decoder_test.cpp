@@ -41,6 +41,12 @@ TEST(NrbfDecoder, IgnoresBytesAfterTheEnd) {
   EXPECT_EQ(Encode(Decode(bytes)), test::DemoGraphBytes());
 }
 
+TEST(NrbfDecoder, AcceptsEveryLengthOfWellFormedUtf8) {
+  const std::string text = "a\u00e9\u6728\U0001F642";  // 1, 2, 3 and 4 bytes
+  Graph g = Decode(Bytes().Header().U8({6}).I32(1).Str(text).U8({11}).bytes);
+  EXPECT_EQ(static_cast<StringObject*>(std::get<Object*>(g.root))->text, text);
+}
+
 TEST(NrbfDecoder, ACycleDecodesWithoutLooping) {
   // Object 1 of class "C" holds a reference to itself.
   Bytes b;
