@@ -23,7 +23,7 @@ QualitySettings& QualitySettings::Get() { return State().quality; }
 
 void QualitySettings::SetQualityLevel(int l) {
   struct Preset { bool shadows; float distance; int resolution; };
-  static const Preset presets[] = {{false, 0, 1024}, {true, 25, 1024}, {true, 40, 2048}};
+  static const Preset presets[] = {{false, 0, 1024}, {true, 30, 1024}, {true, 40, 2048}};
   level = std::clamp(l, 0, 2);
   shadows = presets[level].shadows;
   shadowDistance = presets[level].distance;

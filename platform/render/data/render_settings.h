@@ -27,11 +27,11 @@ struct RenderSettings {
 
 struct QualitySettings {
   bool shadows = true;
-  float shadowDistance = 40;  // world units from the camera that the shadow map covers
-  int shadowResolution = 2048;
-  int level = 2;
+  float shadowDistance = 30;  // world units from the camera that the shadow map covers
+  int shadowResolution = 1024;
+  int level = 1;
 
-  // Presets: 0 low (no shadows), 1 medium, 2 high.
+  // Presets: 0 low (no shadows), 1 medium (the default), 2 high.
   void SetQualityLevel(int level);
   static QualitySettings& Get();
 };

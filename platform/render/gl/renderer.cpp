@@ -70,7 +70,17 @@ void SceneRenderer::Gather(const View& view) {
       (color.a >= 0.999f ? opaque_ : clear_).push_back(inst);
     }
   }
-  // See-through boxes far to near.
+  // Opaque boxes near to far by their far side, so that hidden pixels fail the depth test before
+  // shading (the ground goes last); see-through boxes far to near by their centre.
+  auto farSide = [&](const BoxInstance& b) { return glm::length(Vec3(b.model[3]) - view.position) + Radius(b.model); };
+  std::vector<std::pair<float, size_t>> order;
+  order.reserve(opaque_.size());
+  for (size_t i = 0; i < opaque_.size(); ++i) order.push_back({farSide(opaque_[i]), i});
+  std::sort(order.begin(), order.end());
+  std::vector<BoxInstance> sorted;
+  sorted.reserve(opaque_.size());
+  for (auto& o : order) sorted.push_back(opaque_[o.second]);
+  opaque_.swap(sorted);
   auto distance = [&](const BoxInstance& b) { return SqrDistance(Vec3(b.model[3]), view.position); };
   std::sort(clear_.begin(), clear_.end(), [&](auto& a, auto& b) { return distance(a) > distance(b); });
 }

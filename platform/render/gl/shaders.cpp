@@ -14,8 +14,13 @@ layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iParams;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 out vec3 vWorld;
-out vec3 vNormal;
+flat out vec3 vAmbientLight;  // per face: the shaded face's ambient and sun parts
+flat out vec3 vSunLight;
+flat out float vNdl;
 out vec3 vLocal;
 out vec3 vSize;
 out vec4 vColor;
@@ -28,7 +33,11 @@ void main() {
   vec4 world = m * vec4(aPos, 1.0);
   vWorld = world.xyz;
   vSize = vec3(length(iM0.xyz), length(iM1.xyz), length(iM2.xyz));
-  vNormal = normalize(mat3(m) * aNormal);
+  vec3 n = normalize(mat3(m) * aNormal);
+  float face = n.y > 0.5 ? 1.0 : (n.y < -0.5 ? 0.7 : 0.9);
+  vNdl = max(dot(n, -uLightDir), 0.0);
+  vAmbientLight = face * uAmbient;
+  vSunLight = face * uLightColor * vNdl * 0.65;
   vLocal = aPos;
   vFace = aNormal;
   vColor = iColor;
@@ -43,7 +52,9 @@ const char* const kBoxFragment = R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
 in vec3 vWorld;
-in vec3 vNormal;
+flat in vec3 vAmbientLight;
+flat in vec3 vSunLight;
+flat in float vNdl;
 in vec3 vLocal;
 in vec3 vSize;
 in vec4 vColor;
@@ -56,9 +67,6 @@ uniform float uShadowOn;
 uniform float uShadowTexel;
 uniform float uShadowStrength;
 uniform float uShadowDistance;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
@@ -70,15 +78,26 @@ float Hash(vec3 p) {
   return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
 }
 
+// Grain strength of the styles that are only noise: plain, dirt, stone, sand, wool, crystal.
+float Grain(int style) {
+  if (style == 2) return 0.22;
+  if (style == 3) return 0.3;
+  if (style == 7) return 0.08;
+  if (style == 8) return 0.1;
+  if (style == 11) return 0.35;
+  return 0.05;
+}
+
 vec3 Styled(vec3 base, vec2 uv, vec2 halfSize, float texel, float v) {
+  if (vStyle == 0 || vStyle == 2 || vStyle == 3 || vStyle == 7 || vStyle == 8)
+    return base * (1.0 + v * Grain(vStyle));
+  if (vStyle == 11) return base * (1.2 + v * Grain(vStyle));
   if (vStyle == 1) {  // grass: green top, a ragged fringe on the sides, soil below
     if (vFace.y > 0.5) return base * (1.0 + v * 0.22);
     if (vFace.y < -0.5) return vec3(0.52, 0.36, 0.22) * (1.0 + v * 0.2);
     float fromTop = halfSize.y - uv.y;
     return fromTop < 0.22 * texel + v * 0.1 ? base * (0.92 + v * 0.16) : vec3(0.55, 0.38, 0.24) * (1.0 + v * 0.22);
   }
-  if (vStyle == 2) return base * (1.0 + v * 0.22);
-  if (vStyle == 3) return base * (1.0 + v * 0.3);
   if (vStyle == 4) {  // wood: rings on the ends, bark stripes along the sides
     if (abs(vFace.y) > 0.5) {
       float r = length(uv) / max(min(halfSize.x, halfSize.y), 0.01);
@@ -91,8 +110,6 @@ vec3 Styled(vec3 base, vec2 uv, vec2 halfSize, float texel, float v) {
     return base * (1.0 + v * 0.12) * (1.0 - step(board, 0.08) * 0.35);
   }
   if (vStyle == 6) return base * (0.78 + (v + 0.5) * 0.45);
-  if (vStyle == 7) return base * (1.0 + v * 0.08);
-  if (vStyle == 8) return base * (1.0 + v * 0.1);
   if (vStyle == 9) {  // bricks in running bond
     vec2 b = (uv + halfSize) / texel * vec2(2.0, 4.0);
     if (fract(b.y * 0.5) > 0.5) b.x += 0.5;
@@ -100,7 +117,6 @@ vec3 Styled(vec3 base, vec2 uv, vec2 halfSize, float texel, float v) {
     return (f.x < 0.06 || f.y < 0.1) ? vec3(0.8, 0.77, 0.72) : base * (1.0 + v * 0.15);
   }
   if (vStyle == 10) return base * (1.0 + 0.25 * (uv.y / max(halfSize.y, 0.01)) + v * 0.04);
-  if (vStyle == 11) return base * (1.2 + v * 0.35);
   if (vStyle == 12) {  // ground tiles: a checker in world space with thin grout
     vec2 w = vWorld.xz / texel;
     float odd = mod(floor(w.x) + floor(w.y), 2.0);
@@ -116,17 +132,17 @@ float ShadowLight(float ndl) {
   vec3 s = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
   float bias = 0.0008 + 0.0025 * (1.0 - ndl);
-  float sum = 0.0;
-  for (int i = -1; i <= 1; ++i)
-    for (int j = -1; j <= 1; ++j)
-      sum += texture(uShadow, vec3(s.xy + vec2(float(i), float(j)) * uShadowTexel, s.z - bias));
-  float lit = sum / 9.0;
+  // Four filtered taps half a texel apart: a soft edge for the price of four lookups.
+  float h = uShadowTexel * 0.5;
+  float lit = 0.25 * (texture(uShadow, vec3(s.xy + vec2(-h, -h), s.z - bias)) +
+                      texture(uShadow, vec3(s.xy + vec2(h, -h), s.z - bias)) +
+                      texture(uShadow, vec3(s.xy + vec2(-h, h), s.z - bias)) +
+                      texture(uShadow, vec3(s.xy + vec2(h, h), s.z - bias)));
   float fade = smoothstep(uShadowDistance * 0.8, uShadowDistance, length(vWorld - uCameraPos));
   return mix(lit, 1.0, fade);
 }
 
 void main() {
-  vec3 n = normalize(vNormal);
   vec3 p = vLocal * vSize;
   bool top = abs(vFace.y) > 0.5, side = abs(vFace.x) > 0.5;
   vec2 uv = top ? p.xz : (side ? p.zy : p.xy);
@@ -140,10 +156,8 @@ void main() {
     vec2 edge = halfSize - abs(uv);
     c *= mix(0.72, 1.0, smoothstep(0.0, 0.045, min(edge.x, edge.y)));
   }
-  float ndl = max(dot(n, -uLightDir), 0.0);
-  float shadow = 1.0 - uShadowStrength * (1.0 - ShadowLight(ndl));
-  float face = n.y > 0.5 ? 1.0 : (n.y < -0.5 ? 0.7 : 0.9);
-  vec3 lit = c * face * (uAmbient + uLightColor * ndl * shadow * 0.65);
+  float shadow = 1.0 - uShadowStrength * (1.0 - ShadowLight(vNdl));
+  vec3 lit = c * (vAmbientLight + vSunLight * shadow);
   float dist = length(vWorld - uCameraPos);
   float fog = uFog.z * clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
   outColor = vec4(mix(lit, uFogColor, fog), vColor.a);
