@@ -69,7 +69,7 @@ bool GlfwBackend::Open(const BackendOptions& o) {
   glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
 #endif
   glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-  glfwWindowHint(GLFW_SAMPLES, 0);
+  glfwWindowHint(GLFW_SAMPLES, 0);  // multisampling doubles the frame time on software GL
   glfwWindowHint(GLFW_DEPTH_BITS, 24);
   window_ = glfwCreateWindow(o.width, o.height, o.title.c_str(), nullptr, nullptr);
   if (!window_) {
