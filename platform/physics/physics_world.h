@@ -1,10 +1,11 @@
 #pragma once
-// The world's colliders: their current shapes in a broad phase, the pairs in contact, and the queries.
+// The world's colliders: their current shapes in broad phases, the pairs in contact, and the queries.
 // In the physics phase of each frame it refreshes colliders that moved, were resized, re-enabled or
 // changed layer, and reports trigger enters and exits to the behaviours of both objects. A pair reports
 // when at least one side is a trigger, at least one side belongs to a moving body (a character mover or
-// a rigid body on its object or a parent), and neither object is the other or its parent. A pair ends at once, with its exit, when either side is disabled
-// or deactivated, and when either side is destroyed (at the end of that frame).
+// a rigid body on its object or a parent), and neither object is the other or its parent. A pair ends at
+// once, with its exit, when either side is disabled or deactivated, and when either side is destroyed
+// (at the end of that frame).
 //   World::Get().Module<PhysicsWorld>()
 #include <array>
 #include <cstdint>

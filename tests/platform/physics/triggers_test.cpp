@@ -49,6 +49,10 @@ struct PairCase {
 std::vector<PairCase> PairCases() {
   const std::string trigBox2 = R"({"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true})";
   const std::string sphere = R"({"type": "SphereCollider", "radius": 0.5})";
+  // A thin box turned upright on a parent of scale 2: it reaches 1 up and down, 0.2 sideways.
+  const std::string upright = R"({"name": "P", "scale": [2, 2, 2], "children": [)" +
+      Obj("A", R"("rotation": [0, 0, 90])", R"({"type": "BoxCollider", "size": [1, 0.2, 0.2], "isTrigger": true})") +
+      "]}";
   return {
       {"box and sphere beside a face", Obj("A", "", trigBox2), Body("B", R"("position": [1.4, 0, 0])", sphere), true},
       {"box and sphere apart", Obj("A", "", trigBox2), Body("B", R"("position": [1.6, 0, 0])", sphere), false},
@@ -59,13 +63,9 @@ std::vector<PairCase> PairCases() {
        Body("B", R"("position": [2.3, 0, 0])", sphere), true},
       {"scaled box, sphere past its end", Obj("A", R"("scale": [4, 1, 1])", R"({"type": "BoxCollider", "isTrigger": true})"),
        Body("B", R"("position": [2.6, 0, 0])", sphere), false},
-      {"box on a scaled parent, rotated upright",
-       R"({"name": "P", "scale": [2, 2, 2], "children": [)" +
-           Obj("A", R"("rotation": [0, 0, 90])", R"({"type": "BoxCollider", "size": [1, 0.2, 0.2], "isTrigger": true})") + "]}",
+      {"box on a scaled parent, rotated upright", upright,
        Body("B", R"("position": [0, 1.3, 0])", R"({"type": "SphereCollider", "radius": 0.4})"), true},
-      {"box on a scaled parent, sphere beside the thin side",
-       R"({"name": "P", "scale": [2, 2, 2], "children": [)" +
-           Obj("A", R"("rotation": [0, 0, 90])", R"({"type": "BoxCollider", "size": [1, 0.2, 0.2], "isTrigger": true})") + "]}",
+      {"box on a scaled parent, sphere beside the thin side", upright,
        Body("B", R"("position": [1.3, 0, 0])", R"({"type": "SphereCollider", "radius": 0.4})"), false},
       {"two diamonds apart", Obj("A", R"("rotation": [0, 0, 45])", R"({"type": "BoxCollider", "isTrigger": true})"),
        Body("B", R"("position": [1, 1, 0], "rotation": [0, 0, 45])", R"({"type": "BoxCollider"})"), false},
@@ -73,7 +73,8 @@ std::vector<PairCase> PairCases() {
        Body("B", R"("position": [0.6, 0.6, 0], "rotation": [0, 0, 45])", R"({"type": "BoxCollider"})"), true},
       {"boxes crossed edge to edge",
        Obj("A", R"("rotation": [45, 0, 0])", R"({"type": "BoxCollider", "size": [4, 1, 1], "isTrigger": true})"),
-       Body("B", R"("position": [0, 1.3, 0], "rotation": [0, 0, 45])", R"({"type": "BoxCollider", "size": [1, 1, 4]})"), true},
+       Body("B", R"("position": [0, 1.3, 0], "rotation": [0, 0, 45])",
+            R"({"type": "BoxCollider", "size": [1, 1, 4]})"), true},
       {"spheres", Obj("A", "", R"({"type": "SphereCollider", "radius": 1, "isTrigger": true})"),
        Body("B", R"("position": [0, 0, 1.45])", sphere), true},
       {"spheres apart", Obj("A", "", R"({"type": "SphereCollider", "radius": 1, "isTrigger": true})"),
@@ -85,8 +86,11 @@ std::vector<PairCase> PairCases() {
        Obj("A", "", R"({"type": "CapsuleCollider", "radius": 0.5, "height": 4, "direction": 0, "isTrigger": true})"),
        Body("B", R"("position": [2.3, 0.7, 0])", sphere), false},
       {"capsules crossed", Obj("A", "", R"({"type": "CapsuleCollider", "radius": 0.3, "height": 4, "isTrigger": true})"),
-       Body("B", R"("position": [0.5, 0, 0])", R"({"type": "CapsuleCollider", "radius": 0.3, "height": 4, "direction": 2})"), true},
-      {"capsule and box corner", Obj("A", R"("position": [1.5, 1.5, 0])", R"({"type": "CapsuleCollider", "radius": 0.5, "height": 1, "isTrigger": true})"),
+       Body("B", R"("position": [0.5, 0, 0])",
+            R"({"type": "CapsuleCollider", "radius": 0.3, "height": 4, "direction": 2})"), true},
+      {"capsule and box corner",
+       Obj("A", R"("position": [1.5, 1.5, 0])",
+           R"({"type": "CapsuleCollider", "radius": 0.5, "height": 1, "isTrigger": true})"),
        Body("B", "", R"({"type": "BoxCollider", "size": [2, 2, 2]})"), false},
       {"capsule turned upright onto a box",
        Obj("A", R"("position": [0, 2.6, 0], "rotation": [0, 0, 90])",
