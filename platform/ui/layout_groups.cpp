@@ -72,7 +72,7 @@ void LineLayoutGroup::Arrange(RectTransform& self) {
   for (size_t i = 0; i < kids.size(); ++i) {
     float crossSize = Controls(cross) ? (Expands(cross) ? roomCross : layout::PreferredSize(kids[i]->gameObject(), cross))
                                       : ChildSize(*kids[i], cross);
-    Vec2 offset, size;
+    Vec2 offset(0), size(0);
     offset[main] = at + AlignedStart(slots[i], sizes[i], childAlignment, main);
     offset[cross] = padCross.x + AlignedStart(roomCross, crossSize, childAlignment, cross);
     size[main] = sizes[i];
