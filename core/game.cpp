@@ -10,6 +10,7 @@
 #include "core/parsed_remote_data.h"
 #include "core/player_data.h"
 #include "core/player_money_controller.h"
+#include "core/saves_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/trace.h"
@@ -33,7 +34,7 @@ struct Services {
   std::unique_ptr<by::ResourcesTakeController> resourcesTakeController;
   // IncreasedPatternsController, AdsBonusBehaviourController
   std::unique_ptr<by::RemoteCameraController> remoteCameraController;
-  // SavesController
+  std::unique_ptr<by::SavesController> savesController;
   std::unique_ptr<by::GemsMathController> gemsMathController;
   std::unique_ptr<by::ABController> abController;
   // DestinationArrowRemoteDataController
@@ -73,6 +74,7 @@ void Game::Init() {
   s.playerMoneyController = std::make_unique<by::PlayerMoneyController>();
   s.resourcesTakeController = std::make_unique<by::ResourcesTakeController>();
   s.remoteCameraController = std::make_unique<by::RemoteCameraController>();
+  s.savesController = std::make_unique<by::SavesController>();
   s.gemsMathController = std::make_unique<by::GemsMathController>();
   s.abController = std::make_unique<by::ABController>();
   s.parsedRemoteData = std::make_unique<by::ParsedRemoteData>(s.gameConfig->ThingsOptions);
@@ -108,6 +110,7 @@ by::ResourcesTakeController& Game::ResourcesTakeController() {
 by::RemoteCameraController& Game::RemoteCameraController() {
   return Required(&Services::remoteCameraController, "RemoteCameraController");
 }
+by::SavesController& Game::SavesController() { return Required(&Services::savesController, "SavesController"); }
 by::GemsMathController& Game::GemsMathController() {
   return Required(&Services::gemsMathController, "GemsMathController");
 }

@@ -13,6 +13,7 @@ class FadeUI;
 class PlayerMoneyController;
 class ResourcesTakeController;
 class RemoteCameraController;
+class SavesController;
 class GemsMathController;
 class ABController;
 class ParsedRemoteData;
@@ -34,6 +35,7 @@ class Game {
   static by::PlayerMoneyController& PlayerMoneyController();
   static by::ResourcesTakeController& ResourcesTakeController();
   static by::RemoteCameraController& RemoteCameraController();
+  static by::SavesController& SavesController();
   static by::GemsMathController& GemsMathController();
   static by::ABController& AbController();
   static by::ParsedRemoteData& ParsedRemoteData();

@@ -72,9 +72,14 @@ bool Write(const std::string& name, const GameSaveData& data) {
   return DataFolder::WriteFileAtomic(name, bytes);
 }
 
-std::optional<GameSaveData> ReadNewest(int biomIndex) {
-  for (const std::string& name : NewestFirst(biomIndex))
-    if (auto data = ReadFile(name)) return data;
+std::optional<GameSaveData> ReadNewest(int biomIndex, std::string* chosenName) {
+  if (chosenName) chosenName->clear();
+  for (const std::string& name : NewestFirst(biomIndex)) {
+    if (auto data = ReadFile(name)) {
+      if (chosenName) *chosenName = name;
+      return data;
+    }
+  }
   return std::nullopt;
 }
 

@@ -31,7 +31,8 @@ bool Write(const std::string& name, const GameSaveData& data);
 
 // The newest slot file that decodes, as it was read (missing dictionaries stay missing). A file that has
 // gone is logged as "File not found", one that does not decode with its reason, and the next newest is
-// tried; nullopt when none is left.
-std::optional<GameSaveData> ReadNewest(int biomIndex);
+// tried; nullopt when none is left. `chosenName`, when given, receives the name of the file read ("" for
+// none).
+std::optional<GameSaveData> ReadNewest(int biomIndex, std::string* chosenName = nullptr);
 
 }  // namespace by::SaveSlots
