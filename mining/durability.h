@@ -17,6 +17,10 @@ class Durability : public Behaviour, public IDurability {
   int MaxDurability() const { return maxDurability; }
   int CurrentDurability() const override { return currentDurability_; }
   void SetCurrentDurability(int value) override;
+  // Current over maximum; 0 when the maximum is not positive.
+  float Ratio() const {
+    return maxDurability > 0 ? static_cast<float>(currentDurability_) / static_cast<float>(maxDurability) : 0;
+  }
 
  protected:
   void Awake() override { currentDurability_ = maxDurability; }
