@@ -185,6 +185,14 @@ TEST_F(Triggers, DisablingEndsThePairAtOnceAndEnablingStartsIt) {
   EXPECT_EQ(TakeTriggerCalls(), (Calls{"A-B", "B-A"}));
 }
 
+TEST_F(Triggers, DisabledBehavioursStillHearTheirObjectsContacts) {
+  Load({Obj("A", "", kTrigger), Body("B", R"("position": [5, 0, 0])", kBall)});
+  w.Find("A")->GetComponent<test::TriggerLog>()->SetEnabled(false);
+  Move("B", {0, 0, 0});
+  w.Step();
+  EXPECT_EQ(TakeTriggerCalls(), (Calls{"A+B", "B+A"}));
+}
+
 TEST_F(Triggers, DeactivatingEitherObjectOrAParentEndsThePair) {
   Load({Obj("A", "", kTrigger), R"({"name": "P", "children": [)" + Body("B", "", kBall) + "]}"});
   w.Step();
