@@ -37,7 +37,7 @@ class Collider : public Component {
   void SetEnabled(bool e);
   // Alive, enabled and on an active object.
   bool isLive() const;
-  // Character movers are pushed by other colliders, never block each other, and are not static.
+  // Character movers: they never block one another's moves.
   virtual bool isMover() const { return false; }
   virtual LocalShape localShape() const = 0;
   // The world shape and its box from the transform as it is now.

@@ -3,7 +3,7 @@
 //   RaycastHit hit;
 //   if (Physics::Raycast(origin, kForward, hit, 10, 1 << 8)) hit.collider->...
 // Queries see colliders where the last physics phase (or SyncTransforms) found them; colliders created
-// since are seen at once.
+// since are seen as they are at the first query after their creation.
 #include <limits>
 #include <vector>
 
