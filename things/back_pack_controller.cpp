@@ -5,13 +5,13 @@
 #include "core/game.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
-#include "things/scene_lookup.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "things/movement_input.h"
 #include "things/resources_take_controller.h"
-#include "things/thing_sounds.h"
+#include "things/scene_lookup.h"
 #include "things/thing_position_helper.h"
+#include "things/thing_sounds.h"
 #include "things/things_options.h"
 #include "things/things_position_manager.h"
 
@@ -192,8 +192,7 @@ BackPackSaveData BackPackController::GetSaveData() const {
 
 void BackPackController::LoadSaveData(const BackPackSaveData& data, const ThingsOptions& catalogue) {
   Transform& at = Root();
-  if (data.SavedThings)
-  for (auto& info : *data.SavedThings) {
+  for (auto& info : data.SavedThings.value_or(std::vector<BackPackSaveData::ThingsInfo>{})) {
     ThingConfigPtr kind = catalogue.FindByName(info.ThingName);
     if (!kind) continue;
     for (int i = 0; i < info.Count && CanAddThing(kind.get()); ++i)

@@ -1,9 +1,9 @@
 #include "things/coloring_trigger.h"
 
 #include "platform/core/registry.h"
-#include "things/scene_lookup.h"
 #include "platform/core/world.h"
 #include "things/back_pack_controller.h"
+#include "things/scene_lookup.h"
 #include "things/things_position_manager.h"
 
 namespace by {

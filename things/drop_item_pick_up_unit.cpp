@@ -1,10 +1,10 @@
 #include "things/drop_item_pick_up_unit.h"
 
 #include "platform/core/registry.h"
-#include "things/scene_lookup.h"
-#include "things/thing_sounds.h"
 #include "platform/core/world.h"
 #include "things/drop_item_controller.h"
+#include "things/scene_lookup.h"
+#include "things/thing_sounds.h"
 
 namespace by {
 

@@ -15,13 +15,13 @@ constexpr float kPunchElasticity = 1;
 constexpr float kGrowSeconds = 0.15f;
 
 Tween Punch(Transform& t) { return Tween::PunchScale(t, kPunch, kPunchSeconds, kPunchVibrato, kPunchElasticity); }
-
-// Keeps the thing alive until its visual is handed back.
-Routine ReleaseAfter(ThingPtr thing, float delay, void (Thing::*release)()) {
-  co_await WaitSeconds(delay);
-  ((*thing).*release)();
-}
 }  // namespace
+
+// Holds the thing until its visual is handed back.
+Routine Thing::ReleaseAfter(ThingPtr thing, float delay) {
+  co_await WaitSeconds(delay);
+  thing->ReleaseVisual();
+}
 
 ThingPtr Thing::Create(ThingConfigPtr config, Vec3 position, Quat rotation, ThingState state) {
   auto thing = std::make_shared<Thing>(Key{}, std::move(config), state);
@@ -64,7 +64,7 @@ void Thing::Destroy(float delay) {
   OnBeforeDestroy.SafeInvoke(this);
   if (!visual_) return;
   if (delay > kFloatEpsilon)
-    ObjectsPool::Instance().StartCoroutine(ReleaseAfter(shared_from_this(), delay, &Thing::ReleaseVisual));
+    ObjectsPool::Instance().StartCoroutine(ReleaseAfter(shared_from_this(), delay));
   else
     ReleaseVisual();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
+#include "platform/core/routine.h"
 #include "things/thing_config.h"
 
 namespace by {
@@ -64,6 +65,7 @@ class Thing : public std::enable_shared_from_this<Thing> {
  private:
   void SwapVisual(Vec3 position, Quat rotation, Vec3 scale);
   void ReleaseVisual();
+  static Routine ReleaseAfter(ThingPtr thing, float delay);
   const TemplateRef& PrefabFor(ThingState state) const;
 
   ThingConfigPtr config_;

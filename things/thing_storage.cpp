@@ -1,10 +1,10 @@
 #include "things/thing_storage.h"
 
 #include "platform/core/registry.h"
-#include "things/scene_lookup.h"
 #include "platform/core/world.h"
 #include "things/back_pack_controller.h"
 #include "things/on_trigger_observer.h"
+#include "things/scene_lookup.h"
 #include "things/things_position_manager.h"
 
 namespace by {

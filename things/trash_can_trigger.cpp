@@ -4,10 +4,10 @@
 
 #include "core/user_unit.h"
 #include "platform/core/registry.h"
-#include "things/scene_lookup.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "things/back_pack_controller.h"
+#include "things/scene_lookup.h"
 #include "things/thing_sounds.h"
 #include "things/things_position_manager.h"
 

@@ -3,6 +3,7 @@
 #include "things/drop_item_controller.h"
 #include "things/drop_item_pick_up_unit.h"
 #include "things/thing_sizes.h"
+#include "things/things_position_manager.h"
 #include "unit_scene.h"
 
 namespace by {
@@ -53,6 +54,19 @@ TEST_F(DropItems, AThingIsNotPickedUpDuringItsLockEvenUnderTheCharacter) {
   EXPECT_FALSE(ground->ContainsThing(log.get()));
   w.StepSeconds(1.5);
   ExpectNear(log->Position(), Vec3(0, 1.2f, -0.45f));  // first cell on the back
+}
+
+TEST_F(DropItems, AThingStillFlyingToTheGroundIsCaughtOnTheWayAndLandsOnTheBack) {
+  auto* manager = w.Find("Things")->GetComponent<ThingsPositionManager>();
+  ThingPtr log = Make("Logs", {-3, 1, 0});
+  ground->AddItem(log, Vec3(3, 0.5f, 0), 0);
+  w.StepSeconds(0.25);  // over the character's head
+  EXPECT_FALSE(ground->ContainsThing(log.get()));
+  EXPECT_EQ(pack->MyThings(), std::vector<ThingPtr>{log});
+  EXPECT_EQ(manager->tasks.size(), 1u);
+  w.StepSeconds(0.5);
+  EXPECT_TRUE(manager->tasks.empty());
+  ExpectNear(log->Position(), Vec3(0, 1.2f, -0.45f));
 }
 
 TEST_F(DropItems, OnlyThingsStrictlyInsideThePickUpRadiusAreTaken) {
