@@ -15,6 +15,8 @@
 #include "platform/core/resources.h"
 #include "platform/core/trace.h"
 #include "player/remote_camera_controller.h"
+#include "production/character_upgrades_controller.h"
+#include "production/increased_patterns_controller.h"
 #include "things/resources_take_controller.h"
 
 namespace by {
@@ -28,11 +30,12 @@ struct Services {
   std::unique_ptr<by::LevelsController> levelsController;
   // InterstitialsController, RewardedController, MapBiomIncomeData
   Ref<by::FadeUI> fadeUI;
-  // CharacterUpgradesController
+  std::unique_ptr<by::CharacterUpgradesController> characterUpgradesController;
   std::unique_ptr<by::PlayerMoneyController> playerMoneyController;
   // BridgeGameRewardsController, AdsFadeController
   std::unique_ptr<by::ResourcesTakeController> resourcesTakeController;
-  // IncreasedPatternsController, AdsBonusBehaviourController
+  std::unique_ptr<by::IncreasedPatternsController> increasedPatternsController;
+  // AdsBonusBehaviourController
   std::unique_ptr<by::RemoteCameraController> remoteCameraController;
   std::unique_ptr<by::SavesController> savesController;
   std::unique_ptr<by::GemsMathController> gemsMathController;
@@ -71,8 +74,10 @@ void Game::Init() {
   s.loadingController = by::LoadingController::Generate();
   s.levelsController = std::make_unique<by::LevelsController>(s.gameConfig->LevelsConfig, s.loadingController.get());
   s.fadeUI = by::FadeUI::Generate();
+  s.characterUpgradesController = std::make_unique<by::CharacterUpgradesController>();
   s.playerMoneyController = std::make_unique<by::PlayerMoneyController>();
   s.resourcesTakeController = std::make_unique<by::ResourcesTakeController>();
+  s.increasedPatternsController = std::make_unique<by::IncreasedPatternsController>(s.gameConfig->ThingsOptions);
   s.remoteCameraController = std::make_unique<by::RemoteCameraController>();
   s.savesController = std::make_unique<by::SavesController>();
   s.gemsMathController = std::make_unique<by::GemsMathController>();
@@ -85,7 +90,9 @@ void Game::OnNuvoroInitialized() {
   Services& s = *S();
   s.parsedRemoteData->OnNuvoroInitialized();
   s.levelsController->OnNuvoroInitialized();
+  s.characterUpgradesController->OnNuvoroInitialized();
   s.resourcesTakeController->OnNuvoroInitialized();
+  s.increasedPatternsController->OnNuvoroInitialized();
   s.remoteCameraController->OnNuvoroInitialized();
   s.gemsMathController->OnNuvoroInitialized();
   s.abController->OnNuvoroInitialized();
@@ -101,11 +108,17 @@ by::LoadingController& Game::LoadingController() {
 }
 by::LevelsController& Game::LevelsController() { return Required(&Services::levelsController, "LevelsController"); }
 by::FadeUI& Game::FadeUI() { return Required(&Services::fadeUI, "FadeUI"); }
+by::CharacterUpgradesController& Game::CharacterUpgradesController() {
+  return Required(&Services::characterUpgradesController, "CharacterUpgradesController");
+}
 by::PlayerMoneyController& Game::PlayerMoneyController() {
   return Required(&Services::playerMoneyController, "PlayerMoneyController");
 }
 by::ResourcesTakeController& Game::ResourcesTakeController() {
   return Required(&Services::resourcesTakeController, "ResourcesTakeController");
+}
+by::IncreasedPatternsController& Game::IncreasedPatternsController() {
+  return Required(&Services::increasedPatternsController, "IncreasedPatternsController");
 }
 by::RemoteCameraController& Game::RemoteCameraController() {
   return Required(&Services::remoteCameraController, "RemoteCameraController");

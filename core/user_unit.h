@@ -13,6 +13,9 @@ class UserUnit : public Behaviour {
   std::vector<UpgradeType> allowedUpgrades;
 
   template <class D> static void Describe(D& d) { d("allowedUpgrades", &UserUnit::allowedUpgrades); }
+
+  // The upgrades service's current value of the upgrade when this character allows it, else 0.
+  float GetUpgradedCharacteristicsValue(UpgradeType type) const;
 };
 
 }  // namespace by

@@ -1,0 +1,27 @@
+#include "production/upgrades_helper.h"
+
+#include "core/game.h"
+#include "core/user_unit.h"
+#include "production/character_upgrades_controller.h"
+
+namespace by {
+
+void UpgradesHelper::Initialize(by::UpgradeType type, std::function<void()> onUpgraded, const Component& owner) {
+  type_ = type;
+  unit_ = owner.GetComponentInParent<UserUnit>();
+  if (!unit_) return;
+  if (onUpgraded) OnUpgraded.Subscribe(&owner, std::move(onUpgraded));
+  subscription_ = Game::CharacterUpgradesController().OnUpgradeIncreased.Subscribe(
+      &owner, [this](by::UpgradeType increased) { Evaluate(increased); });
+  Evaluate(type);
+}
+
+void UpgradesHelper::Evaluate(by::UpgradeType type) {
+  if (type != type_) return;
+  value_ = unit_ ? unit_->GetUpgradedCharacteristicsValue(type_) : 0.0f;
+  OnUpgraded.SafeInvoke();
+}
+
+void UpgradesHelper::InvokeDestroy() { subscription_.Unsubscribe(); }
+
+}  // namespace by
