@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/game_config.h"
+#include "core/saves_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/core/world.h"
@@ -24,6 +26,7 @@ BackPackController* BackPackController::Of(const Collider* collider) {
 }
 
 void BackPackController::Awake() {
+  SavableObjectBase::Awake();
   UpdateMaxThingsCount();
   FindSceneService(positionManager_);
   movement_ = GetComponent<IMovementInput>();
@@ -31,6 +34,7 @@ void BackPackController::Awake() {
 }
 
 void BackPackController::Start() {
+  SavableObjectBase::Start();
   const ResourcesTakeRemoteData& data = Game::ResourcesTakeController().ResourcesTakeData();
   placeToFactoryOnRun_ = data.placeToFactoryOnRun;
   pickFromFactoryOnRun_ = data.takeFromFactoryOnRun;
@@ -175,6 +179,21 @@ void BackPackController::UpdateMaxThingsCount() {
 }
 
 // ---- saving ----
+
+void BackPackController::MarkMeOnSaveData() {
+  if (savable) SavableObjectBase::MarkMeOnSaveData();
+}
+
+void BackPackController::Load() {
+  if (!savable) return;
+  const BackPackSaveData* saved = FindEntry(Game::SavesController().ActiveSaveData().BackPacks, GetSaveName());
+  const auto& catalogue = Game::GameConfig().ThingsOptions;
+  if (saved && catalogue) LoadSaveData(*saved, *catalogue);
+}
+
+void BackPackController::UpdateSavableData() {
+  if (savable) Game::SavesController().ActiveSaveData().AddBackPack(GetSaveName(), GetSaveData());
+}
 
 BackPackSaveData BackPackController::GetSaveData() const {
   BackPackSaveData data;

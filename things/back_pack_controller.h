@@ -1,13 +1,14 @@
 #pragma once
 // The stack of things a unit carries (the player's character, farmers, racers), shown as a pile of small
-// blocks on its back that grows cell by cell. Taking always takes from the top.
+// blocks on its back that grows cell by cell. Taking always takes from the top. The player's backpack is
+// `savable`: it is stored with the level under "<object name>Bpck".
 #include <string>
 #include <vector>
 
-#include "platform/core/behaviour.h"
-#include "platform/core/event.h"
 #include "core/interface_ref.h"
+#include "core/savable_object_base.h"
 #include "core/save_records.h"
+#include "platform/core/event.h"
 #include "things/thing_container.h"
 #include "things/thing_sizes.h"
 
@@ -19,7 +20,7 @@ class IThingSounds;
 struct ThingsOptions;
 class ThingsPositionManager;
 
-class BackPackController : public Behaviour, public IExtendedThingContainer {
+class BackPackController : public SavableObjectBase, public IExtendedThingContainer {
  public:
   Ref<GameObject> root;  // origin of the pile; the unit itself when unset
   // false: one kind at a time (equal things) and only the top counts for searches.
@@ -40,8 +41,6 @@ class BackPackController : public Behaviour, public IExtendedThingContainer {
   Event<const ThingPtr&> OnThingAdded;
   Event<const ThingPtr&> OnThingRemoved;
   Event<bool> OnChangeUnpacking;
-  // Raised after every change of the stack.
-  Event<> OnChange;
 
   template <class D> static void Describe(D& d) {
     d("root", &BackPackController::root);
@@ -109,8 +108,12 @@ class BackPackController : public Behaviour, public IExtendedThingContainer {
   // The hook of the character's backpack upgrade: the value the upgrade adds to the base capacity.
   void OnBackpackUpgraded(float upgradeValue);
 
-  // ---- saving ----
-  std::string GetSaveName() const { return gameObject().name + "Bpck"; }
+  // ---- saving (OnChange is raised after every change of the stack) ----
+  std::string GetSaveName() const override { return gameObject().name + "Bpck"; }
+  // Only a savable backpack asks to be saved, reads its entry and writes it.
+  void MarkMeOnSaveData() override;
+  void Load() override;
+  void UpdateSavableData() override;
   BackPackSaveData GetSaveData() const;
   // Creates the saved things at the root, kind by kind, as far as they fit; unknown kinds are skipped.
   void LoadSaveData(const BackPackSaveData& data, const ThingsOptions& catalogue);

@@ -1,6 +1,4 @@
-#include "core/in_game_controller_base.h"
 #include "core/user_unit.h"
-#include "platform/core/registry.h"
 #include "platform/render/data/outline.h"
 #include "things/coloring_trigger.h"
 #include "things/spawn_trigger.h"
@@ -283,17 +281,10 @@ TEST_F(Coloring, TakesExactlyOneThingOfItsKindForTheRestOfTheLevel) {
   EXPECT_EQ(trigger->Received()->Visual()->transform().parent(), &trigger->transform());
 }
 
-// A level that finishes when the test says so.
-class FinishOnCall : public InGameControllerBase {
- public:
-  void FinishLevel() override { SetInGameState(GameState::Finished); }
-};
-BY_COMPONENT(FinishOnCall);
-
 struct Outlines : test::UnitScene {
   void SetUp() override {
     test::UnitScene::SetUp();
-    Load(R"({"name": "Level", "components": [{"type": "FinishOnCall"}]})",
+    Load(R"({"name": "Level", "components": [{"type": "TestLevel"}]})",
          R"(, "components": [{"type": "ThingsOutlineController", "baseOutline": "OutlineLook"}],
         "children": [{"name": "OutlineLook", "components": [
           {"type": "Outline", "outlineColor": [1, 0, 0, 1], "outlineWidth": 5}]}])");
@@ -335,7 +326,7 @@ TEST_F(Outlines, ThingsHeldAtStartAreOutlinedAndEveryOutlineGoesWhenTheLevelFini
   Fill("Iron", 2);
   w.Step();
   EXPECT_NE(late->MyThings()[0]->Visual()->GetComponent<Outline>(), nullptr);
-  w.Find("Level")->GetComponent<FinishOnCall>()->FinishLevel();
+  w.Find("Level")->GetComponent<test::TestLevel>()->FinishLevel();
   w.Step();
   for (auto& iron : pack->MyThings()) EXPECT_EQ(iron->Visual()->GetComponent<Outline>(), nullptr);
   EXPECT_EQ(player->GetComponentInChildren<Outline>(true), nullptr);  // the base one too

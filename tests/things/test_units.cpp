@@ -10,6 +10,7 @@
 namespace by::test {
 
 BY_COMPONENT(ScriptedWalker);
+BY_COMPONENT(TestLevel);
 BY_COMPONENT(SoundLog);
 BY_COMPONENT(TestDurability);
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/in_game_controller_base.h"
 #include "platform/core/behaviour.h"
 #include "things/durability_counter.h"
 #include "things/movement_input.h"
@@ -28,6 +29,12 @@ class ScriptedWalker : public Behaviour, public IMovementInput {
  private:
   std::vector<Vec3> targets_;
   bool held_ = false;
+};
+
+// A level whose in-game controller finishes when the test says so.
+class TestLevel : public InGameControllerBase {
+ public:
+  void FinishLevel() override { SetInGameState(GameState::Finished); }
 };
 
 // A character's sounds, written down as they play.
