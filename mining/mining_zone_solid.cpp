@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/game.h"
+#include "core/saves_controller.h"
 #include "mining/mining_unit.h"
 #include "mining/spawn_zone.h"
 #include "platform/core/log.h"
@@ -29,6 +31,7 @@ TemplateRef BuiltCollisionTemplate() {
 }  // namespace
 
 void MiningZoneSolid::Awake() {
+  SavableObjectBase::Awake();
   for (auto& layer : levelsGenerationDatas) layer.ComputeRanges();
   if (auto* provider = GetComponent<ISpawnZone>()) spawnPoints = provider->GetSpawnZones();
   DestroyBlocks();
@@ -38,6 +41,7 @@ void MiningZoneSolid::Awake() {
 }
 
 void MiningZoneSolid::Start() {
+  SavableObjectBase::Start();
   if (!hasBlocks_) Generate();
 }
 
@@ -142,7 +146,7 @@ MiningResult MiningZoneSolid::Mine(MiningUnit& forUnit, int multiplier, float mi
   *cell = Block{};
   Drop(thing, at);
   for (int i = 1; i < multiplier; ++i) Drop(thing->Config()->CrateOne(thing->Position(), kIdentity), at);
-  MarkMeOnSaveData();
+  SavableObjectBase::OnChange.SafeInvoke();
   return {true, 1, thing->Position(), thing->Config()};
 }
 
@@ -160,6 +164,14 @@ MiningZoneSolidSaveData MiningZoneSolid::GetSaveData() const {
   for (size_t column = 0; column < spawnPoints.size(); ++column)
     data.Indexes->push_back(static_cast<uint8_t>(std::min(ColumnHeight(column), 255)));
   return data;
+}
+
+void MiningZoneSolid::Load() {
+  LoadSaveData(FindEntry(Game::SavesController().ActiveSaveData().MiningZonesSolid, GetSaveName()));
+}
+
+void MiningZoneSolid::UpdateSavableData() {
+  Game::SavesController().ActiveSaveData().AddMiningZoneSolid(GetSaveName(), GetSaveData());
 }
 
 void MiningZoneSolid::LoadSaveData(const MiningZoneSolidSaveData* record) {

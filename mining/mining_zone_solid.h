@@ -1,14 +1,15 @@
 #pragma once
 // A field of stacked blocks: one column per spawn point, one layer per generation table (bottom first).
 // A hit takes the top block of the column nearest to the unit and drops it; the field only shrinks. What
-// survives a reload is each column's height; the kinds are drawn anew.
+// survives a reload is each column's height; the kinds are drawn anew. Its save entry is keyed by its
+// object's name. (The saver's change event is SavableObjectBase::OnChange; OnChange() is the zone's.)
 #include <string>
 #include <vector>
 
+#include "core/savable_object_base.h"
 #include "core/save_records.h"
 #include "mining/i_mining_zone.h"
 #include "mining/level_generation_data.h"
-#include "platform/core/behaviour.h"
 #include "platform/core/resources.h"
 #include "things/thing.h"
 
@@ -16,7 +17,7 @@ namespace by {
 
 class DropItemController;
 
-class MiningZoneSolid : public Behaviour, public IMiningZone {
+class MiningZoneSolid : public SavableObjectBase, public IMiningZone {
  public:
   using LevelGenerationData = by::LevelGenerationData;
   static constexpr float kPickUpLock = 0.5f;
@@ -61,13 +62,13 @@ class MiningZoneSolid : public Behaviour, public IMiningZone {
   void Generate();
 
   // ---- saving ----
-  std::string GetSaveName() const { return gameObject().name; }
+  std::string GetSaveName() const override { return gameObject().name; }
+  void Load() override;
+  void UpdateSavableData() override;
   MiningZoneSolidSaveData GetSaveData() const;
   // Rebuilds the saved column heights with new kinds. No entry: nothing happens (a fresh field is
   // generated at start). An entry whose length is not the number of columns is logged and ignored.
   void LoadSaveData(const MiningZoneSolidSaveData* record);
-  // Raised whenever the field changed since it was last saved.
-  Event<MiningZoneSolid*> OnNeedSave;
 
  protected:
   void Awake() override;
@@ -81,7 +82,6 @@ class MiningZoneSolid : public Behaviour, public IMiningZone {
   // The column whose bottom block is nearest within maxDistance, or -1.
   int NearestColumn(Vec3 from, float maxDistance) const;
   void Drop(const ThingPtr& thing, Vec3 cell);
-  void MarkMeOnSaveData() { OnNeedSave.SafeInvoke(this); }
 
   std::vector<std::vector<Block>> blocks_;
   bool hasBlocks_ = false;
