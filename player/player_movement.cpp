@@ -31,6 +31,8 @@ void PlayerMovement::Awake() {
 }
 
 void PlayerMovement::Start() {
+  // A controller later in the scene file was not awake yet when this character woke.
+  if (!inGameController_) inGameController_ = InGameControllerBase::Find();
   if (!joystick_) joystick_ = World::Get().FindObjectOfType<Joystick>(true);
 }
 

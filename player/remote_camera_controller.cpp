@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "core/nuvoro_game_config.h"
 #include "core/remote_document.h"
@@ -45,18 +46,38 @@ void RemoteCameraController::OnNuvoroInitialized() {
   }
 }
 
+namespace {
+
+// Active in the scene, counting objects of a scene that is still waking: level controllers ask while
+// the objects after them in the scene file have not been activated yet.
+bool ActiveInScene(const GameObject& go) {
+  for (const Transform* t = &go.transform(); t; t = t->parent())
+    if (!t->gameObject().activeSelf()) return false;
+  return true;
+}
+
+template <class T>
+std::vector<T*> InScene() {
+  std::vector<T*> found;
+  for (T* c : FindObjectsOfType<T>(true))
+    if (c->enabled() && ActiveInScene(c->gameObject())) found.push_back(c);
+  return found;
+}
+
+}  // namespace
+
 void RemoteCameraController::WorkWithCamera() const {
   if (!remoteData_ || !remoteData_->useRemoteCamera) return;
-  auto* player = FindObjectOfType<UserUnit>();
-  if (!player) return;
+  auto players = InScene<UserUnit>();
+  if (players.empty()) return;
   // The scene's own offset stays unless the document gives all three numbers.
   auto offset = remoteData_->FollowOffset();
   if (!offset) {
     Log::Error("RemoteCameraController: cameraData needs three numbers in followOffsetX, followOffsetY and followOffsetZ");
     return;
   }
-  for (auto* camera : FindObjectsOfType<VirtualCamera>()) {
-    if (camera->follow.get() != &player->gameObject()) continue;
+  for (auto* camera : InScene<VirtualCamera>()) {
+    if (camera->follow.get() != &players.front()->gameObject()) continue;
     camera->followOffset = *offset;
     return;
   }

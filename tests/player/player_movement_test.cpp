@@ -264,6 +264,17 @@ TEST_F(PlayerSceneTest, TurnsAtItsTurnRate) {
   EXPECT_NEAR(DeltaAngle(Heading(player()->transform()), 180), 0, 1e-2f);
 }
 
+// Scenes may list the character before the level's controller.
+TEST_F(PlayerSceneTest, ACharacterWakingBeforeTheLevelControllerStillTakesInput) {
+  Load(kJoystick + std::string(",") + Floor() + "," + Player({0, 0.05f, 0}) + "," + Level());
+  Settle();
+  auto script = std::make_shared<ScriptedInput>();
+  script->Joystick(0, {0, 1}, 10);
+  Play(script);
+  w.Step(2);
+  EXPECT_TRUE(movement()->HasInput());
+}
+
 TEST_F(PlayerSceneTest, AMissingMoverIsReportedAndNothingMoves) {
   Load(Level() + R"(, {"name": "Ghost", "components": [{"type": "PlayerMovement"}]})");
   EXPECT_EQ(Log::CountErrors("PlayerMovement needs a CharacterController on its object"), 1);

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "platform/camera/camera_rig.h"
 #include "platform/camera/virtual_camera.h"
+#include "platform/core/registry.h"
 #include "platform/render/data/camera.h"
 #include "platform/sdk/sdk.h"
 #include "player/remote_camera_controller.h"
@@ -69,6 +70,7 @@ TEST_F(RemoteCameraTest, OnlyTheFirstCameraFollowingThePlayerChanges) {
   SetCameraData(kOffsetDoc);
   controller.OnNuvoroInitialized();
   Load(R"({"name": "Farmer"}, {"name": "Player", "components": [{"type": "UserUnit"}]},
+      {"name": "Hidden", "active": false, "components": [{"type": "VirtualCamera", "follow": "Player"}]},
       {"name": "FarmerCam", "components": [{"type": "VirtualCamera", "follow": "Farmer", "followOffset": [0, 1, 0]}]},
       {"name": "First", "components": [{"type": "VirtualCamera", "follow": "Player", "followOffset": [0, 2, 0]}]},
       {"name": "Second", "components": [{"type": "VirtualCamera", "follow": "Player", "followOffset": [0, 3, 0]}]})");
@@ -76,6 +78,27 @@ TEST_F(RemoteCameraTest, OnlyTheFirstCameraFollowingThePlayerChanges) {
   EXPECT_EQ(Camera("FarmerCam")->followOffset, Vec3(0, 1, 0));
   EXPECT_EQ(Camera("First")->followOffset, Vec3(1.5f, 12, -6.25f));
   EXPECT_EQ(Camera("Second")->followOffset, Vec3(0, 3, 0));
+  World::Get().ForEachObject([](GameObject& go) {
+    if (go.name == "Hidden") EXPECT_EQ(go.GetComponent<VirtualCamera>()->followOffset, Vec3(0, 6, -8));
+    return true;
+  });
+}
+
+RemoteCameraController* wakingController = nullptr;
+// Asks for the remote offset when it wakes, as level controllers do, before the objects after it woke.
+struct WakingLevel : Behaviour {
+  void Awake() override { wakingController->WorkWithCamera(); }
+};
+BY_COMPONENT(WakingLevel);
+
+TEST_F(RemoteCameraTest, ALevelWakingBeforeThePlayerAndItsCameraStillSetsTheOffset) {
+  SetCameraData(kOffsetDoc);
+  controller.OnNuvoroInitialized();
+  wakingController = &controller;
+  Load(R"({"name": "Level", "components": [{"type": "WakingLevel"}]},
+      {"name": "Rig", "children": [{"name": "Follow", "components": [{"type": "VirtualCamera", "follow": "Player"}]}]},
+      {"name": "Player", "components": [{"type": "UserUnit"}]})");
+  EXPECT_EQ(Camera("Follow")->followOffset, Vec3(1.5f, 12, -6.25f));
 }
 
 struct DocCase {
