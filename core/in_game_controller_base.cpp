@@ -1,5 +1,7 @@
 #include "core/in_game_controller_base.h"
 
+#include "core/game.h"
+#include "core/saves_controller.h"
 #include "core/start_intro_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
@@ -21,6 +23,9 @@ void InGameControllerBase::Awake() {
     isLoadingTracked = true;
     Sdk::ReportEvent("application_loaded");
   }
+  // Loads the biome's save record and saves while this level lives; scenes run without the game's
+  // services (tools, engine tests) have nothing to save.
+  if (Game::initialized()) Game::SavesController().SetGameController(*this);
 }
 
 void InGameControllerBase::Start() { PrepareGame(); }

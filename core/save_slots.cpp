@@ -72,6 +72,17 @@ bool Write(const std::string& name, const GameSaveData& data) {
   return DataFolder::WriteFileAtomic(name, bytes);
 }
 
+void MarkNewest(int biomIndex, int slot) {
+  std::string name = FileName(biomIndex, slot);
+  auto mine = DataFolder::LastWriteTicks(name);
+  if (!mine) return;
+  std::int64_t latestOther = *mine - 1;
+  for (int other = 0; other < AUTO_SAVE_MAX_COUNT; ++other)
+    if (other != slot)
+      if (auto ticks = DataFolder::LastWriteTicks(FileName(biomIndex, other))) latestOther = std::max(latestOther, *ticks);
+  if (latestOther >= *mine) DataFolder::SetLastWriteTicks(name, latestOther + 1);
+}
+
 std::optional<GameSaveData> ReadNewest(int biomIndex, std::string* chosenName) {
   if (chosenName) chosenName->clear();
   for (const std::string& name : NewestFirst(biomIndex)) {

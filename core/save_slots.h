@@ -29,6 +29,11 @@ std::string BestName(int biomIndex);
 // it was not written (logged).
 bool Write(const std::string& name, const GameSaveData& data);
 
+// Moves the slot file's last-write time past every other slot of the biome, so the save just written is
+// the one read back: file times are coarse (saves in one clock tick get equal times, and the lower slot
+// would win) and the clock can be set back.
+void MarkNewest(int biomIndex, int slot);
+
 // The newest slot file that decodes, as it was read (missing dictionaries stay missing). A file that has
 // gone is logged as "File not found", one that does not decode with its reason, and the next newest is
 // tried; nullopt when none is left. `chosenName`, when given, receives the name of the file read ("" for

@@ -76,6 +76,7 @@ void SavesController::SaveNextSlot() {
   autoSaveCounter_ = SaveSlots::NextSlot(autoSaveCounter_);
   std::string name = SaveSlots::FileName(biomIndex_, autoSaveCounter_);
   if (!SaveSlots::Write(name, activeSaveData_)) return;
+  SaveSlots::MarkNewest(biomIndex_, autoSaveCounter_);
   Trace::Event("save", {{"biome", biomIndex_},
                         {"slot", autoSaveCounter_},
                         {"bytes", DataFolder::Length(name).value_or(0)}});
@@ -85,14 +86,17 @@ void SavesController::SaveNextSlot() {
 
 void SavesController::Load() {
   activeSaveData_ = GameSaveData();
-  if (!PlayerPrefs::HasKey(SaveKey)) return;
   std::string file;
-  // Files that are gone or do not decode are logged and the next newest is tried.
-  if (auto data = SaveSlots::ReadNewest(biomIndex_, &file)) {
-    activeSaveData_ = std::move(*data);
-    activeSaveData_.CheckEmptyData();
+  // No file is read before the first save was made. Files that are gone or do not decode are logged
+  // and the next newest is tried.
+  if (PlayerPrefs::HasKey(SaveKey)) {
+    if (auto data = SaveSlots::ReadNewest(biomIndex_, &file)) {
+      activeSaveData_ = std::move(*data);
+      activeSaveData_.CheckEmptyData();
+    }
   }
-  Trace::Event("save_loaded", {{"biome", biomIndex_}, {"file", file.empty() ? nlohmann::json() : nlohmann::json(file)}});
+  nlohmann::json loaded = file.empty() ? nlohmann::json() : nlohmann::json(file);  // null: a fresh record
+  Trace::Event("save_loaded", {{"biome", biomIndex_}, {"file", loaded}});
 }
 
 }  // namespace by

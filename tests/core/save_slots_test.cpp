@@ -67,6 +67,18 @@ TEST_F(SaveSlotsTest, EqualTimesKeepTheLowerSlot) {
   EXPECT_EQ(SaveSlots::NewestFirst(0), (std::vector<std::string>{"Save_sc_0_1.dat", "Save_sc_0_2.dat", "Save_sc_0_0.dat"}));
 }
 
+TEST_F(SaveSlotsTest, MarkNewestPutsASlotPastTiesAndLaterClocks) {
+  Put(0, 0, 10, kSomeTime);
+  Put(0, 1, 11, kSomeTime + 5 * kSecond);  // written before the clock was set back
+  Put(0, 2, 12, kSomeTime);
+  Put(1, 0, 20, kSomeTime + 9 * kSecond);  // another biome does not count
+  SaveSlots::MarkNewest(0, 2);
+  EXPECT_EQ(SaveSlots::NewestFirst(0), (std::vector<std::string>{"Save_sc_0_2.dat", "Save_sc_0_1.dat", "Save_sc_0_0.dat"}));
+  EXPECT_EQ(DataFolder::LastWriteTicks("Save_sc_0_2.dat"), kSomeTime + 5 * kSecond + 1);
+  SaveSlots::MarkNewest(0, 2);  // already the newest: left as it is
+  EXPECT_EQ(DataFolder::LastWriteTicks("Save_sc_0_2.dat"), kSomeTime + 5 * kSecond + 1);
+}
+
 TEST_F(SaveSlotsTest, ABrokenNewestSlotIsLoggedAndTheNextNewestIsRead) {
   Put(0, 0, 10, kSomeTime);
   Put(0, 1, 11, kSomeTime + kSecond);
