@@ -20,6 +20,8 @@ void MineGameFinishPanel::Activate() {
   LevelsController& levels = Game::LevelsController();
   int visual = levels.GetVisualLevelId(Game::PlayerData().CurrentLevelIndex()) + 1;
   if (levelText) levelText->SetText(Sdk::Localize(GlobalConstants::Localize::LEVEL_WITH_CURRENT, {std::to_string(visual)}));
+  for (auto& hider : hideOnShow)
+    if (hider) hider->Hide(this);
   SetReward();
   levels.CompleteCurrent();
 }

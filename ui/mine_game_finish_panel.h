@@ -1,6 +1,9 @@
 #pragma once
 // The reward screen after a building level: shows the level's number, pays the level's reward and moves
 // the player's position on (before the continue button loads the next level).
+#include <vector>
+
+#include "core/panel_hider.h"
 #include "ui/base_rewarded_finish_panel.h"
 
 namespace by {
@@ -8,10 +11,12 @@ namespace by {
 class MineGameFinishPanel : public BaseRewardedFinishPanel {
  public:
   Ref<Text> levelText;
+  std::vector<Ref<PanelHider>> hideOnShow;  // interface parts that make way for the panel
 
   template <class D> static void Describe(D& d) {
     BaseRewardedFinishPanel::Describe(d);
     d("levelText", &MineGameFinishPanel::levelText);
+    d("hideOnShow", &MineGameFinishPanel::hideOnShow);
   }
 
   void Activate() override;

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "core/in_game_controller.h"
+#include "core/levels_controller.h"
+#include "core/player_data.h"
+#include "core/player_money_controller.h"
+#include "harness/test_world.h"
+#include "platform/core/log.h"
+#include "platform/sdk/sdk.h"
+#include "ui/game_ui_controller.h"
+#include "ui/mine_game_finish_panel.h"
+
+namespace by {
+namespace {
+
+// Rewarded advertisements that are ready once `ready` is set and always watched to the end.
+struct RewardedAds : NoAdsService {
+  bool ready = false;
+  std::vector<std::string> shown;
+  bool IsRewardedReady(const std::string&) override { return ready; }
+  void ShowRewarded(const std::string& placement, std::function<void()> onReward,
+                    std::function<void(AdResult)> onClosed) override {
+    shown.push_back(placement);
+    onReward();
+    onClosed(AdResult::Shown);
+  }
+};
+
+// The first level of the game's own content, with its interface, while it is being played.
+class FinishPanel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Sdk::Reset();
+    Game::ResetForTests();
+    auto owned = std::make_unique<RewardedAds>();
+    ads = owned.get();
+    Sdk::SetAds(std::move(owned));
+    w.AddFile("texts/en.json", R"({"LEVEL_WITH_CURRENT": "Level {0}"})");
+    Sdk::Start(SdkSettings{});
+    Game::Init();
+    Game::PlayerData().SetCurrentLevelIndex(1);
+    Game::LevelsController().LoadNext();
+    w.StepSeconds(3.5);
+    ASSERT_EQ(World::Get().activeSceneName(), "Meadow_2");
+    ui = GameUIController::Instance();
+    ASSERT_NE(ui, nullptr);
+    panel = static_cast<MineGameFinishPanel*>(ui->FinishPanel());
+    ASSERT_NE(panel, nullptr);
+  }
+  void TearDown() override {
+    Game::ResetForTests();
+    Sdk::Reset();
+  }
+  int Balance() { return Game::PlayerMoneyController().MoneyCount(); }
+  bool ContinueShown() { return panel->proceedGroup->gameObject().activeSelf(); }
+  std::vector<nlohmann::json> Reports(const std::string& name) {
+    std::vector<nlohmann::json> out;
+    for (auto& e : Sdk::ReportedEvents())
+      if (e["event"] == name) out.push_back(e["params"]);
+    return out;
+  }
+
+  test::TestWorld w;
+  RewardedAds* ads = nullptr;
+  GameUIController* ui = nullptr;
+  MineGameFinishPanel* panel = nullptr;
+};
+
+TEST_F(FinishPanel, IsOffUntilTheLevelFinishesThenPaysTheRewardAndMovesThePlayerOn) {
+  EXPECT_FALSE(panel->gameObject().activeSelf());
+  World::Get().FindObjectOfType<InGameController>()->FinishLevel();
+  w.StepSeconds(1.9);
+  EXPECT_FALSE(panel->gameObject().activeSelf());
+  w.StepSeconds(0.2);
+  EXPECT_TRUE(panel->gameObject().activeSelf());
+  EXPECT_EQ(panel->selfAnimator->currentState(), "Show");
+  EXPECT_EQ(Balance(), 120);
+  EXPECT_EQ(panel->moneyCountText->text, "+120");
+  EXPECT_EQ(panel->levelText->text, "Level 2");  // the number before the index moved on
+  EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 2);
+  ASSERT_EQ(Reports("soft_income").size(), 1u);
+  EXPECT_EQ(Reports("soft_income")[0]["place"], "finish");
+  EXPECT_FALSE(ContinueShown());
+}
+
+TEST_F(FinishPanel, TheContinueButtonComesAfterItsDelayOfRealTimeAndLoadsTheNextLevel) {
+  Time::setTimeScale(0);
+  panel->Show();
+  w.StepSeconds(panel->delayToShowProceed - 0.1);
+  EXPECT_FALSE(ContinueShown());
+  w.StepSeconds(0.7);
+  EXPECT_TRUE(ContinueShown());
+  EXPECT_FLOAT_EQ(panel->proceedGroup->alpha, 1);
+  Time::setTimeScale(1);
+  panel->LoadNextLevel();
+  w.StepSeconds(3);
+  EXPECT_EQ(World::Get().activeSceneName(), "Meadow_3");
+}
+
+TEST_F(FinishPanel, WithoutAReadyAdvertisementTheMultiplyButtonWaitsAndTappingItOnlySaysSo) {
+  panel->Show();
+  auto* button = panel->adsButton.get();
+  EXPECT_FALSE(button->IsAdsReady());
+  EXPECT_EQ(button->selfAnimator->currentState(), "Idle");
+  EXPECT_FALSE(button->claimBlock->activeSelf());
+  EXPECT_TRUE(button->waitForAdsBlock->activeSelf());
+  EXPECT_EQ(button->multiplyText->text, "x3");
+  EXPECT_EQ(Reports("rewarded_offer").size(), 1u);
+  int balance = Balance();
+  panel->MultiplyReward();
+  EXPECT_TRUE(panel->adsNotReadyAnimator->gameObject().activeSelf());
+  EXPECT_EQ(panel->adsNotReadyAnimator->currentState(), "Show");
+  EXPECT_TRUE(ads->shown.empty());
+  EXPECT_EQ(Balance(), balance);
+  // Once the advertisement is ready the button shows it, and never goes back.
+  ads->ready = true;
+  w.Step();
+  EXPECT_TRUE(button->IsAdsReady());
+  EXPECT_EQ(button->selfAnimator->currentState(), "Play");
+  EXPECT_TRUE(button->claimBlock->activeSelf());
+  ads->ready = false;
+  w.Step();
+  EXPECT_TRUE(button->IsAdsReady());
+}
+
+TEST_F(FinishPanel, AWatchedAdvertisementMultipliesTheRewardOnceAndShowsContinueAtOnce) {
+  ads->ready = true;
+  panel->Show();
+  ASSERT_EQ(panel->moneyCountOnVictory, 120);
+  panel->MultiplyReward();
+  EXPECT_EQ(ads->shown, (std::vector<std::string>{"ad_rewarded_multiply_reward"}));
+  EXPECT_EQ(Balance(), 360);
+  EXPECT_EQ(panel->moneyCountText->text, "+360");
+  EXPECT_TRUE(ContinueShown());
+  EXPECT_TRUE(panel->adsGetted());
+  EXPECT_EQ(Reports("soft_income").back()["place"], "finish_ads");
+  EXPECT_EQ(Reports("soft_income").back()["amount"], 240);
+  panel->MultiplyReward();
+  EXPECT_EQ(ads->shown.size(), 1u);
+  EXPECT_EQ(Balance(), 360);
+  // The extra coins fly at once, 10 money each.
+  EXPECT_EQ(panel->moneyInfoBlock->flyingMoneyController.ActiveCount(), 24);
+}
+
+TEST_F(FinishPanel, AClosedAdvertisementWithoutRewardGrantsNothing) {
+  panel->Show();
+  panel->OnRewardShowed(false);
+  EXPECT_FALSE(panel->adsGetted());
+  EXPECT_EQ(Balance(), 120);
+  EXPECT_FALSE(ContinueShown());
+}
+
+TEST_F(FinishPanel, TheInterfaceControllerIsTheInstanceWhileItsSceneLasts) {
+  EXPECT_TRUE(ui->useDebugPanel());
+  World::Get().LoadSceneAsync("Meadow_3");
+  w.Step(4);
+  ASSERT_NE(GameUIController::Instance(), nullptr);
+  EXPECT_NE(GameUIController::Instance(), ui);
+  World::Get().LoadSceneAsync("Init");
+  w.Step(4);
+  EXPECT_EQ(GameUIController::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace by
