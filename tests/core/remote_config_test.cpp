@@ -5,6 +5,7 @@
 #include "core/gems_math_controller.h"
 #include "core/levels_controller.h"
 #include "core/nuvoro_game_config.h"
+#include "core/parsed_remote_data.h"
 #include "flow_fixture.h"
 #include "platform/core/log.h"
 
@@ -66,15 +67,19 @@ TEST_F(Remote, BrokenDocumentsLeaveEveryServiceOnItsDefaultsAndAreLoggedOnceEach
   EXPECT_EQ(Game::LevelsController().GetLevelInfo(1)->name, "A2");
   EXPECT_TRUE(Game::AbController().RemoteData().hideUpgrader);
   EXPECT_EQ(Game::GemsMathController().GetLevelReward(*Level("A1")), 100);
-  int levels = 0, gems = 0, ab = 0;
+  EXPECT_TRUE(Game::ParsedRemoteData().IsParsed());
+  EXPECT_TRUE(Game::ParsedRemoteData().PatternStagesData().parsedMap().empty());
+  int levels = 0, gems = 0, ab = 0, stages = 0;
   for (auto& e : Log::Errors()) {
     levels += e.rfind("Parce levels info, wrong json", 0) == 0;
     gems += e.rfind("GemsMathController: gemsData parse error", 0) == 0;
     ab += e.rfind("ABController: abInfo parse error", 0) == 0;
+    stages += e.rfind("ParsedRemotePatternStagesData.Parse error", 0) == 0;
   }
   EXPECT_EQ(levels, 1);
   EXPECT_EQ(gems, 1);
   EXPECT_EQ(ab, 1);
+  EXPECT_EQ(stages, 1);
 }
 
 TEST_F(Remote, TheRemoteEconomyReplacesRewardsOnlyWhereItSaysSo) {
