@@ -27,6 +27,8 @@ namespace {
 // A coefficient huge enough to overflow a count still only fills the nodes that are free.
 constexpr float kMaxPlacements = 1e6f;
 
+void StopUnpacking(BackPackController& backpack) { backpack.SetIsUnpacking(false); }
+
 void PlayDropSound(const Ref<BackPackController>& backpack) {
   if (!backpack) return;
   if (auto* sound = backpack->GetComponent<IDropItemSound>()) sound->PlayDropItem();
@@ -203,7 +205,7 @@ void ThingsPattern::OnDisable() {
   enterSubscription_.Unsubscribe();
   exitSubscription_.Unsubscribe();
   // A unit whose hand-over ends here must not be left unpacking.
-  while (!units_.empty()) StopUnit(units_.begin());
+  units_.StopAll(*this, StopUnpacking);
 }
 
 void ThingsPattern::OnDestroy() { CleanUp(); }
@@ -213,23 +215,11 @@ void ThingsPattern::CleanUp() { interstitialSubscription_.Unsubscribe(); }
 void ThingsPattern::OnUnitEnter(Collider* other) {
   Ref<BackPackController> backpack = BackPackController::Of(other);
   if (!backpack || !backpack->AbleBuildThings()) return;
-  auto it = std::find_if(units_.begin(), units_.end(), [&](auto& u) { return u.backpack == backpack; });
-  if (it != units_.end()) StopUnit(it);
-  RoutineHandle routine = StartCoroutine(HandOver(backpack));
-  units_.push_back({backpack, routine});
+  units_.Stop(*this, backpack.get(), StopUnpacking);
+  units_.Restart(*this, backpack, HandOver(backpack));
 }
 
-void ThingsPattern::OnUnitExit(Collider* other) {
-  BackPackController* backpack = BackPackController::Of(other);
-  auto it = std::find_if(units_.begin(), units_.end(), [&](auto& u) { return u.backpack == backpack; });
-  if (it != units_.end()) StopUnit(it);
-}
-
-void ThingsPattern::StopUnit(std::vector<UnitRoutine>::iterator it) {
-  StopCoroutine(it->routine);
-  if (it->backpack) it->backpack->SetIsUnpacking(false);
-  units_.erase(it);
-}
+void ThingsPattern::OnUnitExit(Collider* other) { units_.Stop(*this, BackPackController::Of(other), StopUnpacking); }
 
 Routine ThingsPattern::HandOver(Ref<BackPackController> backpack) {
   if (showAdsOnClearUnit && backpack->GetComponent<UserUnit>() && backpack->ContainsAnyThing(&requiredThings_))

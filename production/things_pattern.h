@@ -11,6 +11,7 @@
 #include "core/save_records.h"
 #include "production/ilockable.h"
 #include "production/things_pattern_config.h"
+#include "production/unit_routines.h"
 #include "things/thing.h"
 #include "things/thing_container.h"
 
@@ -109,11 +110,6 @@ class ThingsPattern : public SavableObjectBase, public ILockable {
   void OnDestroy() override;
 
  private:
-  struct UnitRoutine {
-    Ref<BackPackController> backpack;
-    RoutineHandle routine;
-  };
-
   void Initialize();
   void UpdateState();
   void BuildIncreasedCoefficients();
@@ -128,7 +124,6 @@ class ThingsPattern : public SavableObjectBase, public ILockable {
 
   void OnUnitEnter(Collider* other);
   void OnUnitExit(Collider* other);
-  void StopUnit(std::vector<UnitRoutine>::iterator it);
   Routine HandOver(Ref<BackPackController> backpack);
   void RequestInterstitial(BackPackController& backpack);
   void OnInterstitialTimePassed(int seconds);
@@ -144,7 +139,7 @@ class ThingsPattern : public SavableObjectBase, public ILockable {
   bool isHideaded_ = false;
   Ref<ThingsPositionManager> positionManager_;
   Ref<BackPackController> lastBackPack_;
-  std::vector<UnitRoutine> units_;
+  UnitRoutines units_;
   Subscription enterSubscription_, exitSubscription_, interstitialSubscription_;
 };
 

@@ -1,0 +1,5 @@
+#include "production/factory_config.h"
+
+namespace by {
+BY_ASSET(FactoryConfig);
+}  // namespace by
