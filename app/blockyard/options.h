@@ -9,6 +9,7 @@ namespace by {
 struct RunOptions {
   bool headless = false;
   bool autoplay = false;
+  int autoplayLevels = 0;  // levels the bot finishes before the run ends; 0: the first biome's
   std::string dataDir;
   std::string remoteConfig;
   std::string tracePath;

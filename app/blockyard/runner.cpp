@@ -6,6 +6,7 @@
 #include <emscripten.h>
 #endif
 
+#include "autoplay/autoplay_bot.h"
 #include "core/game.h"
 #include "core/nuvoro_app.h"
 #include "platform/backend/backend.h"
@@ -62,6 +63,9 @@ void StartServices(const RunOptions& o) {
   Game::Init();
 }
 
+// A headless autoplay run without a limit of its own stops after this much game time per level.
+constexpr double kAutoplaySecondsPerLevel = 20 * 60;
+
 bool LimitReached(const RunOptions& o, long long frames, double elapsed) {
   if (o.frames) return frames >= *o.frames;
   if (o.seconds) return elapsed >= *o.seconds - 1e-9;
@@ -79,6 +83,7 @@ class GameLoop {
   // False once the run is over.
   bool Frame() {
     if (LimitReached(o_, frames_, headless_ ? Time::time() : last_ - start_)) return false;
+    if (bot_ && headless_ && BotFinished()) return false;
     if (!backend_->BeginFrame()) return false;
     double now = backend_->Seconds();
     double dt = headless_ || o_.fixedDtGiven ? o_.fixedDt : now - last_;
@@ -86,11 +91,19 @@ class GameLoop {
     World::Get().Step(dt);
     backend_->EndFrame();
     ++frames_;
-    if (headless_) progress_.Frame();
+    if (headless_ && !bot_) progress_.Frame();
     return true;
   }
 
+  void StartBot() {
+    AutoplayBot::Settings settings;
+    settings.levels = o_.autoplayLevels;
+    settings.print = headless_;
+    bot_ = &AutoplayBot::Start(settings);
+  }
+
   void Finish() {
+    if (bot_) std::printf("autoplay: %d level(s) finished in %.1f s of game time\n", bot_->FinishedLevels(), Time::time());
     Trace::Event("quit", {{"frames", frames_}});
     World::Reset();
     PlayerPrefs::Save();  // after the world, so that values written by destroy hooks are kept
@@ -101,7 +114,15 @@ class GameLoop {
   RunOptions o_;
   std::unique_ptr<Backend> backend_;
   bool headless_;
+  // Done, or out of time: the cap allows each level it was asked for its 20 minutes.
+  bool BotFinished() const {
+    if (bot_->Done()) return true;
+    if (o_.frames || o_.seconds) return false;
+    return Time::time() >= kAutoplaySecondsPerLevel * bot_->LevelsWanted();
+  }
+
   ProgressPrinter progress_;
+  AutoplayBot* bot_ = nullptr;
   long long frames_ = 0;
   double last_ = 0, start_ = 0;
 };
@@ -121,6 +142,7 @@ int Run(const RunOptions& o) {
   World::Get().LoadSceneAsync("Init");
   static std::unique_ptr<GameLoop> loop;
   loop = std::make_unique<GameLoop>(o, std::move(backend));
+  if (o.autoplay) loop->StartBot();
 #ifdef __EMSCRIPTEN__
   emscripten_set_main_loop([] {
     if (!loop->Frame()) {

@@ -1,0 +1,114 @@
+#include "autoplay/screen_reading.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/in_game_controller.h"
+#include "core/levels_controller.h"
+#include "core/player_data.h"
+#include "core/player_money_controller.h"
+#include "core/user_unit.h"
+#include "mining/i_mining_zone.h"
+#include "mining/mining_unit.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_module.h"
+#include "production/things_pattern.h"
+#include "things/back_pack_controller.h"
+
+namespace by {
+
+int SiteNeed::Wants(const ThingConfig* kind) const {
+  for (auto& [k, n] : kinds)
+    if (k == kind) return n;
+  return 0;
+}
+
+Vec3 PlayerView::position() const { return body ? body->transform().position() : Vec3(0); }
+
+namespace screen {
+namespace {
+
+Vec3 CentreOf(const ThingsPattern& p) {
+  if (Collider* c = p.TriggerCollider()) {
+    auto b = c->bounds();
+    return (b.min + b.max) * 0.5f;
+  }
+  return p.transform().position();
+}
+
+bool Accepts(const ThingsPattern& p, const ThingConfig* kind) {
+  return !p.AllowToGrabThings || p.AllowToGrabThings->count(kind) > 0;
+}
+
+}  // namespace
+
+PlayerView Player() {
+  PlayerView v;
+  auto* unit = World::Get().FindObjectOfType<UserUnit>();
+  if (!unit) return v;
+  v.body = &unit->gameObject();
+  v.backpack = v.body->GetComponent<BackPackController>();
+  v.miner = v.body->GetComponent<MiningUnit>();
+  return v;
+}
+
+std::vector<SiteNeed> OpenSites() {
+  std::vector<SiteNeed> out;
+  for (ThingsPattern* p : World::Get().FindObjectsOfType<ThingsPattern>()) {
+    if (!p->gameObject().activeInHierarchy() || p->IsLocked() || p->IsHideaded() || p->IsCompleted()) continue;
+    SiteNeed need{p, CentreOf(*p), {}, p->IsMainConstruction};
+    for (auto& [kind, free] : p->NodesEstimatedCount())
+      if (free > 0 && Accepts(*p, kind.get())) need.kinds.emplace_back(kind.get(), free);
+    if (!need.kinds.empty()) out.push_back(std::move(need));
+  }
+  std::stable_sort(out.begin(), out.end(), [](const SiteNeed& a, const SiteNeed& b) { return !a.main && b.main; });
+  return out;
+}
+
+std::vector<MiningSpot> SpotsYielding(const ThingConfig* kind) {
+  std::vector<MiningSpot> out;
+  World::Get().ForEachObject([&](GameObject& go) {
+    auto* zone = go.GetComponent<IMiningZone>();
+    // Only zones with their own trigger: the miner starts on those (clusters hold them as children).
+    if (!zone || !go.GetComponent<Collider>() || zone->IsDestroyed() || !zone->CanMine()) return true;
+    const auto& kinds = zone->AvailableThings();
+    if (std::any_of(kinds.begin(), kinds.end(), [&](const ThingConfigPtr& k) { return k.get() == kind; }))
+      out.push_back({zone, go.transform().position()});
+    return true;
+  }, false);
+  return out;
+}
+
+float MainFillRate() {
+  auto* controller = World::Get().FindObjectOfType<InGameController>();
+  IMainConstruction* main = controller ? controller->MainConstruction() : nullptr;
+  return main ? main->FillRate() : -1.0f;
+}
+
+bool ButtonCenter(const std::string& name, Vec2& center) {
+  for (Button* b : World::Get().FindObjectsOfType<Button>()) {
+    if (b->gameObject().name != name || !b->gameObject().activeInHierarchy() || !b->IsInteractable()) continue;
+    auto* rect = b->gameObject().GetComponent<RectTransform>();
+    if (!rect) continue;
+    Vec3 c[4];
+    rect->GetWorldCorners(c);
+    center = Vec2((c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f);
+    // What a finger at that point would press: the button or something inside it.
+    GameObject* hit = UIModule::Get().PressTarget(center);
+    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+      if (&t->gameObject() == &b->gameObject()) return true;
+  }
+  return false;
+}
+
+int Coins() { return Game::PlayerMoneyController().MoneyCount(); }
+
+int LevelNumber() { return Game::PlayerData().CurrentLevelIndex() + 1; }
+
+std::string SceneName() { return World::Get().activeSceneName(); }
+
+}  // namespace screen
+}  // namespace by

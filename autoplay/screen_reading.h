@@ -1,0 +1,57 @@
+#pragma once
+// What the bot sees of a level, as a player reads it off the screen: where the character stands and what
+// it carries, which buildings still wait for which things, where things can be mined, and the buttons.
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "things/thing_config.h"
+
+namespace by {
+
+class BackPackController;
+class GameObject;
+class IMiningZone;
+class MiningUnit;
+class ThingsPattern;
+
+// A building that still takes things: a construction site or the main building.
+struct SiteNeed {
+  ThingsPattern* pattern = nullptr;
+  Vec3 where{0};
+  std::vector<std::pair<const ThingConfig*, int>> kinds;  // free nodes per accepted kind
+  bool main = false;
+
+  int Wants(const ThingConfig* kind) const;
+};
+
+struct MiningSpot {
+  IMiningZone* zone = nullptr;
+  Vec3 where{0};
+};
+
+struct PlayerView {
+  GameObject* body = nullptr;
+  BackPackController* backpack = nullptr;
+  MiningUnit* miner = nullptr;
+  Vec3 position() const;
+};
+
+namespace screen {
+
+PlayerView Player();
+// Open buildings, the main building last among equals.
+std::vector<SiteNeed> OpenSites();
+// Zones that can be mined now and yield the kind.
+std::vector<MiningSpot> SpotsYielding(const ThingConfig* kind);
+// The main building's fill rate (0 ... 1); negative when the level has none.
+float MainFillRate();
+// The centre of an active, interactable button named `name`, in screen pixels, when a press there reaches it.
+bool ButtonCenter(const std::string& name, Vec2& center);
+int Coins();
+// The level's number as shown (1-based) and its scene's name.
+int LevelNumber();
+std::string SceneName();
+
+}  // namespace screen
+}  // namespace by
