@@ -4,6 +4,7 @@
 
 #include "core/debug_level_finisher.h"
 #include "core/game.h"
+#include "core/levels_controller.h"
 #include "core/player_data.h"
 #include "core/player_money_controller.h"
 #include "flow_fixture.h"
@@ -52,8 +53,9 @@ TEST_F(LevelFlow, FromAnEmptyDataFolderThroughTheFirstLevelToTheSecondAndOnInThe
   EXPECT_EQ(states[1]["state"], "Finished");
   EXPECT_EQ(states[2]["state"], "InGame");
   EXPECT_EQ(states[2]["scene"], "Meadow_2");
+  const int firstReward = Game::LevelsController().GetLevelInfo(0)->CompletionReward;
   ASSERT_EQ(Events("balance").size(), 1u);
-  EXPECT_EQ(Events("balance")[0]["balance"], 100);
+  EXPECT_EQ(Events("balance")[0]["balance"], firstReward);
   ASSERT_EQ(Events("level_index").size(), 1u);
   EXPECT_EQ(Events("level_index")[0]["index"], 1);
   long long finished = states[1]["frame"], paid = Events("balance")[0]["frame"], second = FrameOf("scene_loaded", "Meadow_2");
@@ -63,12 +65,13 @@ TEST_F(LevelFlow, FromAnEmptyDataFolderThroughTheFirstLevelToTheSecondAndOnInThe
   EXPECT_LT(paid, second);
 
   EXPECT_EQ(StoredInt(PlayerData::CURRENT_LEVEL_INDEX), 1);
-  EXPECT_EQ(StoredInt(PlayerMoneyController::playerPrefsKey), 100);
+  EXPECT_EQ(StoredInt(PlayerMoneyController::playerPrefsKey), firstReward);
   EXPECT_TRUE(Log::Errors().empty()) << testing::PrintToString(Log::Errors());
 
   ASSERT_TRUE(RunUntilScene("Meadow_3"));
   EXPECT_EQ(AdsAsks(), 1);
-  EXPECT_EQ(StoredInt(PlayerMoneyController::playerPrefsKey), 220);
+  const int paidSoFar = firstReward + Game::LevelsController().GetLevelInfo(1)->CompletionReward;
+  EXPECT_EQ(StoredInt(PlayerMoneyController::playerPrefsKey), paidSoFar);
 
   // A second run continues from the stored level and balance.
   size_t loadsBefore = Events("scene_loaded").size();
@@ -78,7 +81,7 @@ TEST_F(LevelFlow, FromAnEmptyDataFolderThroughTheFirstLevelToTheSecondAndOnInThe
   auto loads = Events("scene_loaded");
   ASSERT_EQ(loads.size(), loadsBefore + 2);
   EXPECT_EQ(loads[loadsBefore]["scene"], "Init");
-  EXPECT_EQ(Game::PlayerMoneyController().MoneyCount(), 220);
+  EXPECT_EQ(Game::PlayerMoneyController().MoneyCount(), paidSoFar);
   EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 2);
 }
 

@@ -70,7 +70,7 @@ TEST_F(PatternStages, RemoteStagesReplaceThePatternsOwnWithTheirMessagesForWhatI
   EXPECT_EQ(Log::CountErrors("ParsedRemotePatternStagesData.Parse wrong stage, pName: Wall"), 1);
   // A pattern left without a convertible stage keeps its configured stages.
   PatternStage configured;
-  configured.CompleteThings.push_back({Kind("Planks"), 1, false});
+  configured.CompleteThings.push_back({Kind("Planks"), 1, false, ""});
   auto wall = Stages("Wall", {configured});
   ASSERT_EQ(wall.size(), 1u);
   EXPECT_EQ(Names(wall[0]), (std::vector<std::string>{"Planks"}));

@@ -53,6 +53,8 @@ class FinishPanel : public ::testing::Test {
     Sdk::Reset();
   }
   int Balance() { return Game::PlayerMoneyController().MoneyCount(); }
+  // The second level's reward, as the content sets it.
+  static int Reward() { return Game::LevelsController().GetLevelInfo(1)->CompletionReward; }
   bool ContinueShown() { return panel->proceedGroup->gameObject().activeSelf(); }
   std::vector<nlohmann::json> Reports(const std::string& name) {
     std::vector<nlohmann::json> out;
@@ -75,8 +77,8 @@ TEST_F(FinishPanel, IsOffUntilTheLevelFinishesThenPaysTheRewardAndMovesThePlayer
   w.StepSeconds(0.2);
   EXPECT_TRUE(panel->gameObject().activeSelf());
   EXPECT_EQ(panel->selfAnimator->currentState(), "Show");
-  EXPECT_EQ(Balance(), 120);
-  EXPECT_EQ(panel->moneyCountText->text, "+120");
+  EXPECT_EQ(Balance(), Reward());
+  EXPECT_EQ(panel->moneyCountText->text, "+" + std::to_string(Reward()));
   EXPECT_EQ(panel->levelText->text, "Level 2");  // the number before the index moved on
   EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 2);
   ASSERT_EQ(Reports("soft_income").size(), 1u);
@@ -127,27 +129,27 @@ TEST_F(FinishPanel, WithoutAReadyAdvertisementTheMultiplyButtonWaitsAndTappingIt
 TEST_F(FinishPanel, AWatchedAdvertisementMultipliesTheRewardOnceAndShowsContinueAtOnce) {
   ads->ready = true;
   panel->Show();
-  ASSERT_EQ(panel->moneyCountOnVictory, 120);
+  ASSERT_EQ(panel->moneyCountOnVictory, Reward());
   panel->MultiplyReward();
   EXPECT_EQ(ads->shown, (std::vector<std::string>{"ad_rewarded_multiply_reward"}));
-  EXPECT_EQ(Balance(), 360);
-  EXPECT_EQ(panel->moneyCountText->text, "+360");
+  EXPECT_EQ(Balance(), 3 * Reward());
+  EXPECT_EQ(panel->moneyCountText->text, "+" + std::to_string(3 * Reward()));
   EXPECT_TRUE(ContinueShown());
   EXPECT_TRUE(panel->adsGetted());
   EXPECT_EQ(Reports("soft_income").back()["place"], "finish_ads");
-  EXPECT_EQ(Reports("soft_income").back()["amount"], 240);
+  EXPECT_EQ(Reports("soft_income").back()["amount"], 2 * Reward());
   panel->MultiplyReward();
   EXPECT_EQ(ads->shown.size(), 1u);
-  EXPECT_EQ(Balance(), 360);
+  EXPECT_EQ(Balance(), 3 * Reward());
   // The extra coins fly at once, 10 money each.
-  EXPECT_EQ(panel->moneyInfoBlock->flyingMoneyController.ActiveCount(), 24);
+  EXPECT_EQ(panel->moneyInfoBlock->flyingMoneyController.ActiveCount(), 2 * Reward() / 10);
 }
 
 TEST_F(FinishPanel, AClosedAdvertisementWithoutRewardGrantsNothing) {
   panel->Show();
   panel->OnRewardShowed(false);
   EXPECT_FALSE(panel->adsGetted());
-  EXPECT_EQ(Balance(), 120);
+  EXPECT_EQ(Balance(), Reward());
   EXPECT_FALSE(ContinueShown());
 }
 

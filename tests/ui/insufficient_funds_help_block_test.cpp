@@ -30,7 +30,9 @@ TEST(InsufficientFundsHelp, BelowItsLevelTheBlockSaysFromWhichLevelItOpens) {
     EXPECT_EQ(block->buttonObject->activeSelf(), !c.locked) << c.index;
     EXPECT_EQ(block->sinceText->gameObject().activeSelf(), c.locked) << c.index;
     EXPECT_EQ(block->iconImage->grayscale, c.locked) << c.index;
-    if (c.locked) EXPECT_EQ(block->sinceText->text, "From level 4");
+    if (c.locked) {
+      EXPECT_EQ(block->sinceText->text, "From level 4");
+    }
     Game::ResetForTests();
     Sdk::Reset();
   }

@@ -8,8 +8,6 @@
 namespace by {
 namespace {
 
-std::u32string U(const char* s) { return DecodeUtf8(s); }
-
 TEST(RichTextTest, ColourTagsNestAndUnknownOrBrokenTagsStayAsText) {
   const Vec4 red(1, 0, 0, 1), green(0, 1, 0, 1);
   StyledText t = ParseRichText("a<color=#ff0000>b<color=#0f0>c</color>d</color>e");
