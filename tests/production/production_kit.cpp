@@ -1,5 +1,6 @@
 #include "production_kit.h"
 
+#include "core/saves_controller.h"
 #include "platform/core/registry.h"
 
 namespace by::test {
@@ -34,6 +35,14 @@ void ProductionTest::Load(const std::string& objects) {
   w.LoadSceneText(R"({"objects": [{"name": "Things", "components": [{"type": "ThingsPositionManager"}]},)" + objects +
                   "]}");
   w.Step();
+}
+
+void ProductionTest::Restart() {
+  GameSaveData kept = Game::SavesController().ActiveSaveData();
+  World::Reset();
+  Game::ResetForTests();
+  Game::Init();
+  Game::SavesController().ActiveSaveData() = kept;
 }
 
 void ProductionTest::Fill(BackPackController* pack, const std::string& kind, int count) {

@@ -68,6 +68,12 @@ class ScriptedInterstitials : public IBuildingInterstitials {
   void Close(int seconds) { timePassed.SafeInvoke(seconds); }
 };
 
+inline void ExpectNear(Vec3 got, Vec3 want, float eps = 1e-4f) {
+  EXPECT_NEAR(got.x, want.x, eps);
+  EXPECT_NEAR(got.y, want.y, eps);
+  EXPECT_NEAR(got.z, want.z, eps);
+}
+
 // A unit that carries things and builds: mover capsule, backpack, the player's marker when asked.
 std::string UnitObject(const std::string& name, Vec3 at, bool user = true, const std::string& packFields = "");
 
@@ -80,6 +86,9 @@ struct ProductionTest : ::testing::Test {
   static ThingConfigPtr Kind(const std::string& name) { return Resources::Load<ThingConfig>("Things/" + name); }
   // A scene: the flight service, then the given objects.
   void Load(const std::string& objects);
+  // The level again from the start, as after a restart: an empty world and a new registry that keeps the
+  // biome's save record.
+  void Restart();
   BackPackController* Pack(const std::string& unit) { return w.Find(unit)->GetComponent<BackPackController>(); }
   void Fill(BackPackController* pack, const std::string& kind, int count);
   void MoveTo(const std::string& unit, Vec3 at) { w.Find(unit)->transform().SetPosition(at); }

@@ -265,7 +265,7 @@ TEST_F(MainBuilding, TheRewardTakesOnlyAllowedKindsAndStopsAtAFullKind) {
   EXPECT_EQ(pack->Count(), 6);
 }
 
-TEST_F(MainBuilding, NoInterstitialWhenTheServiceSaysNoOrTheUnitIsNotThePlayer) {
+TEST_F(MainBuilding, NoInterstitialWhenTheServiceSaysNo) {
   ads->ableOnMain = false;
   LoadMain();
   Fill(pack, "Logs", 3);
@@ -273,8 +273,10 @@ TEST_F(MainBuilding, NoInterstitialWhenTheServiceSaysNoOrTheUnitIsNotThePlayer) 
   w.Step();
   EXPECT_EQ(ads->mainShown, 0);
   EXPECT_EQ(ads->timePassed.count(), 0u);
+  EXPECT_EQ(pattern->GetCountOfThings(Kind("Logs").get()), 1);  // the hand-over goes on
+}
 
-  ads->ableOnMain = true;
+TEST_F(MainBuilding, NoInterstitialForAUnitThatIsNotThePlayer) {
   LoadMain(/*user=*/false);
   Fill(pack, "Logs", 3);
   Enter();
