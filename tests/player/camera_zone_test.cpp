@@ -24,6 +24,7 @@ struct CameraZoneTest : PlayerSceneTest {
     Load(Level() + "," + kJoystick + "," + Floor() + "," + Player({0, 0.05f, -5}) +
          R"(, {"template": "Templates/Cameras/LevelCameras"}, {"template": "Templates/Cameras/CameraZone"},
             {"name": "UI", "active": false, "components": [{"type": "RecordingPanel"}]})" + extra);
+    EXPECT_TRUE(w.Errors().empty()) << w.Errors()[0];  // the camera templates build cleanly
     panel = FindPanel();
     Settle();
   }

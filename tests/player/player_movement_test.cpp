@@ -17,6 +17,7 @@ TEST_F(PlayerSceneTest, JoystickWalksAcrossTheFloorAroundAWallAndOffTheEdge) {
   // The wall spans x -2 ... 4 and z 3.75 ... 4.25, across the way of a walk up and to the left.
   Load(Level() + "," + kJoystick + "," + Floor() + "," + Player({0, 0.05f, 0}) +
        R"(, {"name": "Wall", "position": [1, 1.5, 4], "components": [{"type": "BoxCollider", "size": [6, 3, 0.5]}]})");
+  EXPECT_TRUE(w.Errors().empty()) << w.Errors()[0];  // the template builds cleanly
   Settle();
   ASSERT_EQ(level()->GameState(), GameState::InGame);
   ASSERT_TRUE(player()->GetComponent<CharacterController>()->isGrounded());

@@ -79,7 +79,9 @@ TEST_F(RemoteCameraTest, OnlyTheFirstCameraFollowingThePlayerChanges) {
   EXPECT_EQ(Camera("First")->followOffset, Vec3(1.5f, 12, -6.25f));
   EXPECT_EQ(Camera("Second")->followOffset, Vec3(0, 3, 0));
   World::Get().ForEachObject([](GameObject& go) {
-    if (go.name == "Hidden") EXPECT_EQ(go.GetComponent<VirtualCamera>()->followOffset, Vec3(0, 6, -8));
+    if (go.name == "Hidden") {
+      EXPECT_EQ(go.GetComponent<VirtualCamera>()->followOffset, Vec3(0, 6, -8));
+    }
     return true;
   });
 }
