@@ -106,6 +106,7 @@ void AutoplayBot::Frame() {
   if (level_.get() != &controller->gameObject()) {
     level_ = &controller->gameObject();
     levelFinished_ = false;
+    continuedAt_ = -1;
     mode_ = Mode::Decide;
     report_.LevelStarted(now);
   }

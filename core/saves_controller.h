@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/global_constants.h"
 #include "core/save_records.h"
 #include "platform/core/event.h"
 #include "platform/core/object.h"
@@ -18,7 +19,8 @@ class SavableObjectBase;
 
 class SavesController {
  public:
-  static constexpr const char* SaveKey = "PP_SS-N";
+  // Set after every save; while it does not exist no file is read.
+  static constexpr const char* SaveKey = GlobalConstants::PlayerPrefs::SAVE_SCENE_PREFIX_NEW;
   static constexpr double AUTO_SAVE_DELAY = 2.0;  // real seconds
 
   SavesController() = default;
