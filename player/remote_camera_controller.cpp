@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <locale>
+#include <sstream>
 #include <vector>
 
 #include "core/nuvoro_game_config.h"
@@ -23,8 +25,16 @@ std::optional<float> ParseInvariantFloat(const std::string& text) {
     if (begin == end || text[begin] == '+' || text[begin] == '-') return std::nullopt;
   }
   float value = 0;
+#if defined(__cpp_lib_to_chars)
   auto [ptr, ec] = std::from_chars(text.data() + begin, text.data() + end, value, std::chars_format::general);
   if (ec != std::errc() || ptr != text.data() + end || !std::isfinite(value)) return std::nullopt;
+#else
+  // Older libc++ (the browser build) has no floating-point from_chars; a classic-locale stream reads the
+  // same decimal forms.
+  std::istringstream in(text.substr(begin, end - begin));
+  in.imbue(std::locale::classic());
+  if (!(in >> value) || in.peek() != std::char_traits<char>::eof() || !std::isfinite(value)) return std::nullopt;
+#endif
   return value;
 }
 

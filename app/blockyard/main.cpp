@@ -3,6 +3,7 @@
 
 #include "app/blockyard/options.h"
 #include "app/blockyard/runner.h"
+#include "app/blockyard/web_run.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -15,5 +16,9 @@ int main(int argc, char** argv) {
     std::printf("%s", by::UsageText());
     return 0;
   }
+#ifdef __EMSCRIPTEN__
+  return by::RunInBrowser(*options);
+#else
   return by::Run(*options);
+#endif
 }

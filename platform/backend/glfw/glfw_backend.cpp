@@ -10,6 +10,7 @@
 #include <GLFW/glfw3.h>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/glfw/browser_canvas.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/render/gl/gl.h"
@@ -47,6 +48,9 @@ class GlfwBackend : public Backend {
  private:
   // Window coordinates (top left, y down) to framebuffer pixels (bottom left, y up).
   Vec2 ToScreen(double x, double y) const;
+  void ListenToPointers();
+  // The drawing buffer's size in pixels.
+  void FramebufferSize(int& width, int& height) const;
   void PushSize();
   void Pace();
 
@@ -57,7 +61,9 @@ class GlfwBackend : public Backend {
   double nextFrame_ = 0;
 };
 
+#ifndef __EMSCRIPTEN__
 GlfwBackend* Self(GLFWwindow* w) { return static_cast<GlfwBackend*>(glfwGetWindowUserPointer(w)); }
+#endif
 
 bool GlfwBackend::Open(const BackendOptions& o) {
   glfwSetErrorCallback([](int code, const char* text) { std::fprintf(stderr, "glfw error %d: %s\n", code, text); });
@@ -77,7 +83,9 @@ bool GlfwBackend::Open(const BackendOptions& o) {
     return false;
   }
   glfwMakeContextCurrent(window_);
-  glfwSwapInterval(1);
+#ifndef __EMSCRIPTEN__
+  glfwSwapInterval(1);  // the browser's animation frames pace themselves
+#endif
   gl::SetContextAlive(true);
   screenshotPath_ = o.screenshotPath;
   if (GLFWmonitor* m = glfwGetPrimaryMonitor())
@@ -87,6 +95,15 @@ bool GlfwBackend::Open(const BackendOptions& o) {
   glfwSetKeyCallback(window_, [](GLFWwindow*, int key, int, int action, int) {
     if (auto k = KeyOf(key); k && action != GLFW_REPEAT) Input::Get().PushKey(*k, action == GLFW_PRESS);
   });
+  ListenToPointers();
+  PushSize();
+  return true;
+}
+
+void GlfwBackend::ListenToPointers() {
+#ifdef __EMSCRIPTEN__
+  browser::ListenToPointers();
+#else
   glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) {
     if (button != GLFW_MOUSE_BUTTON_LEFT) return;
     double x = 0, y = 0;
@@ -98,8 +115,17 @@ bool GlfwBackend::Open(const BackendOptions& o) {
   glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) {
     Input::Get().PushPointerMove(kMousePointer, Self(w)->ToScreen(x, y));
   });
-  PushSize();
-  return true;
+#endif
+}
+
+void GlfwBackend::FramebufferSize(int& width, int& height) const {
+#ifdef __EMSCRIPTEN__
+  browser::PixelSize size = browser::FitCanvas();
+  width = size.width;
+  height = size.height;
+#else
+  glfwGetFramebufferSize(window_, &width, &height);
+#endif
 }
 
 GlfwBackend::~GlfwBackend() {
@@ -121,7 +147,7 @@ Vec2 GlfwBackend::ToScreen(double x, double y) const {
 
 void GlfwBackend::PushSize() {
   int w = 0, h = 0;
-  glfwGetFramebufferSize(window_, &w, &h);
+  FramebufferSize(w, h);
   Input::Get().PushScreenSize(w, h);
 }
 
@@ -136,11 +162,13 @@ bool GlfwBackend::BeginFrame() {
 void GlfwBackend::EndFrame() {
   if (!screenshotPath_.empty()) {
     int w = 0, h = 0;
-    glfwGetFramebufferSize(window_, &w, &h);
+    FramebufferSize(w, h);
     lastFrame_ = gl::ReadFrame(w, h);
   }
   glfwSwapBuffers(window_);
+#ifndef __EMSCRIPTEN__
   Pace();
+#endif
 }
 
 // Swaps wait for the display where there is one; a virtual display returns at once, so the loop waits
