@@ -3,6 +3,7 @@
 #include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "production/building_hooks.h"
+#include "production/production_trace.h"
 #include "production/things_pattern.h"
 #include "ui/game_ui_controller.h"
 
@@ -18,7 +19,7 @@ void BuildableConstruction::Awake() { display_ = GetComponent<IThingsPatternDisp
 
 void BuildableConstruction::Start() {
   if (IsCompleted()) {
-    Reveal(false);
+    Reveal(false, true);
     return;
   }
   delayToSound_ = Time::time() + kSilentSeconds;
@@ -36,11 +37,12 @@ const ThingConfigSet& BuildableConstruction::RequiredThings() const {
 Routine BuildableConstruction::WatchBuild() {
   while (!thingsPattern || thingsPattern->FillRate() < 1) co_await NextFrame();
   co_await WaitSeconds(kRevealDelay);
-  Reveal(Time::time() > delayToSound_);
+  Reveal(Time::time() > delayToSound_, false);
 }
 
-void BuildableConstruction::Reveal(bool withSound) {
+void BuildableConstruction::Reveal(bool withSound, bool loaded) {
   isBuilt_ = true;
+  production_trace::ConstructionBuilt(*this, loaded);
   if (thingsPattern) thingsPattern->gameObject().SetActive(false);
   for (auto& object : forActivation)
     if (object) object->SetActive(true);

@@ -57,7 +57,8 @@ class BuildableConstruction : public Behaviour, public ILockable {
 
  private:
   Routine WatchBuild();
-  void Reveal(bool withSound);
+  // `loaded`: it was already complete when the level started (a save, or built by default).
+  void Reveal(bool withSound, bool loaded);
   void UpdateLockVisuals();
   void UpdateDisplay();
 

@@ -16,6 +16,7 @@
 #include "production/building_interstitials.h"
 #include "production/factory_advertisement.h"
 #include "production/factory_visual.h"
+#include "production/production_trace.h"
 #include "things/back_pack_controller.h"
 #include "things/on_trigger_observer.h"
 #include "things/scene_lookup.h"
@@ -254,11 +255,13 @@ void FactoryController::Consume() {
     }
 }
 
-void FactoryController::Produce() {
-  for (auto& pile : outPiles_)
+void FactoryController::Produce(bool fastForward) {
+  for (auto& pile : outPiles_) {
     for (int i = 0; i < pile.Info.Count; ++i)
       AddToPile(pile, pile.Info.Thing->CrateOne(pile.SpawnPosition, kIdentity), OutCell(pile, pile.Size()),
                 OutSide().scale);
+    production_trace::FactoryProduced(*this, pile.Info, fastForward);
+  }
 }
 
 void FactoryController::RestartCycle() {
@@ -286,7 +289,7 @@ Routine FactoryController::ProductionRoutine() {
       currentProgressTime_ = std::max(0.0f, currentProgressTime_ - Time::deltaTime());
     }
     Consume();
-    Produce();
+    Produce(false);
     OnChange.SafeInvoke();
     OnProduced.SafeInvoke();
   }
@@ -309,7 +312,7 @@ void FactoryController::FastForward(int seconds) {
   int batches = cycle > 0 ? static_cast<int>(static_cast<float>(seconds) / cycle) : 0;
   for (int i = 0; i < batches && CanProductItems(); ++i) {
     Consume();
-    Produce();
+    Produce(true);
   }
   OnChange.SafeInvoke();
 }

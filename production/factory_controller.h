@@ -127,7 +127,7 @@ class FactoryController : public SavableObjectBase, public IHasProgress, public 
   void AddToPile(Pile& pile, const ThingPtr& thing, Vec3 localPosition, Vec3 scale);
   void RestartCycle();
   void Consume();
-  void Produce();
+  void Produce(bool fastForward);
   void SetBarShown(bool shown);
 
   void Listen(Collider* trigger, bool input);

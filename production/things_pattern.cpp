@@ -14,6 +14,8 @@
 #include "production/building_hooks.h"
 #include "production/building_interstitials.h"
 #include "production/increased_patterns_controller.h"
+#include "production/pattern_stage.h"
+#include "production/production_trace.h"
 #include "things/back_pack_controller.h"
 #include "things/on_trigger_observer.h"
 #include "things/scene_lookup.h"
@@ -50,6 +52,7 @@ void ThingsPattern::Start() {
 
 void ThingsPattern::SetPatternConfig(ThingsPatternConfigPtr config) {
   patternConfig_ = std::move(config);
+  stages_.clear();  // a main building takes the new layout's stages when marked again
   Initialize();
 }
 
@@ -61,6 +64,8 @@ void ThingsPattern::Initialize() {
   nodesMap_.clear();
   allThingTypes_.clear();
   nodesCount_ = filledCount_ = 0;
+  stagesPassed_ = 0;
+  reportedFilled_ = false;
   if (patternConfig_) {
     const auto& nodes = patternConfig_->Nodes;
     for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
@@ -103,6 +108,24 @@ void ThingsPattern::UpdateState() {
   requiredThings_.clear();
   for (auto& kind : nodesMap_)
     if (kind.FreeCount > 0) requiredThings_.insert(kind.Kind.get());
+}
+
+void ThingsPattern::ReportProgress() {
+  while (stagesPassed_ < stages_.size() && stages_[stagesPassed_].IsComplete(*this)) {
+    production_trace::StageCompleted(*this, static_cast<int>(stagesPassed_), static_cast<int>(stages_.size()),
+                                     stages_[stagesPassed_].stageName);
+    ++stagesPassed_;
+  }
+  if (!reportedFilled_ && IsCompleted()) {
+    reportedFilled_ = true;
+    production_trace::PatternFilled(*this);
+  }
+}
+
+void ThingsPattern::SyncStages() {
+  stagesPassed_ = 0;
+  while (stagesPassed_ < stages_.size() && stages_[stagesPassed_].IsComplete(*this)) ++stagesPassed_;
+  reportedFilled_ = IsCompleted();
 }
 
 float ThingsPattern::FillRate() const {
@@ -183,11 +206,14 @@ void ThingsPattern::ForceFill() {
     for (auto& node : kind.Nodes)
       if (!node.IsFilled()) FillNode(kind, node, kind.Kind->CrateOne(transform().position(), transform().rotation()));
   UpdateState();
+  ReportProgress();
   OnChange.SafeInvoke();
 }
 
 void ThingsPattern::MarkAsMainConstruction() {
   IsMainConstruction = true;
+  stages_ = GetPatternStages(*this);
+  SyncStages();
   auto service = IBuildingInterstitials::Service();
   showAdsOnClearUnit = service && service->ShowAdsOnPutOnMainBuilding();
 }
@@ -255,6 +281,7 @@ Routine ThingsPattern::HandOver(Ref<BackPackController> backpack) {
       PlayDropSound(backpack);
     }
     UpdateState();
+    ReportProgress();
     OnChange.SafeInvoke();
     co_await WaitSeconds(delay);
     co_await NextFrame();
@@ -289,6 +316,7 @@ void ThingsPattern::OnInterstitialTimePassed(int seconds) {
     }
   }
   UpdateState();
+  ReportProgress();
   OnChange.SafeInvoke();
   lastBackPack_.reset();
 }
@@ -317,6 +345,7 @@ void ThingsPattern::LoadSaveData(const PatternSaveData* record) {
       if ((record->IsCompleted || listed.count(node.NodeIndex)) && !node.IsFilled())
         FillNode(kind, node, kind.Kind->CrateOne(transform().position(), transform().rotation()), fly);
   UpdateState();
+  SyncStages();
   OnChange.SafeInvoke();
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/savable_object_base.h"
 #include "core/save_records.h"
+#include "core/pattern_stage.h"
 #include "production/ilockable.h"
 #include "production/things_pattern_config.h"
 #include "production/unit_routines.h"
@@ -112,6 +113,10 @@ class ThingsPattern : public SavableObjectBase, public ILockable {
  private:
   void Initialize();
   void UpdateState();
+  // After things were handed over: reports the pattern filling up and the main building's new stages.
+  void ReportProgress();
+  // Counts the stages already passed without reporting them (a new main building, a loaded save).
+  void SyncStages();
   void BuildIncreasedCoefficients();
   KindNodes* MutableNodesOf(const ThingConfig* kind);
   PatternNode* FirstFreeNode(KindNodes& kind);
@@ -135,6 +140,9 @@ class ThingsPattern : public SavableObjectBase, public ILockable {
   std::map<const ThingConfig*, IncreasedPatternInfo> increasedPatterns_;
   int nodesCount_ = 0;
   int filledCount_ = 0;
+  bool reportedFilled_ = false;
+  std::vector<PatternStage> stages_;  // the main building's stages in effect
+  size_t stagesPassed_ = 0;
   bool isLocked_ = false;
   bool isHideaded_ = false;
   Ref<ThingsPositionManager> positionManager_;
