@@ -4,6 +4,8 @@
 #include "app/blockyard/options.h"
 #include "app/blockyard/runner.h"
 #include "app/blockyard/web_run.h"
+#include "platform/core/world.h"
+#include "player/player_trace.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
     std::printf("%s", by::UsageText());
     return 0;
   }
+  // The character's position in the trace whenever a trace is written: the browser test follows the walk.
+  by::World::Get().Module<by::PlayerTrace>();
 #ifdef __EMSCRIPTEN__
   return by::RunInBrowser(*options);
 #else

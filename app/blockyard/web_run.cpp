@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/player_prefs.h"
 
 // The data folder is an IDBFS mount: files live in memory and FS.syncfs copies them to and from IndexedDB.
 EM_JS(void, by_web_mount_data, (const char* dir), {
@@ -39,6 +40,14 @@ EM_JS(void, by_web_store_data, (), {
   });
 });
 
+// A page that goes to the background may never come back (phones close it unasked): what a quit would
+// save is saved now.
+EM_JS(void, by_web_save_when_hidden, (), {
+  document.addEventListener('visibilitychange', function() {
+    if (document.visibilityState === 'hidden') _by_web_page_hidden();
+  });
+});
+
 namespace {
 
 by::RunOptions& Pending() {
@@ -54,8 +63,11 @@ EMSCRIPTEN_KEEPALIVE void by_web_data_loaded(int ok) {
   // Without IndexedDB (some private windows) the game still runs; its progress lasts until the page goes.
   if (ok) by::DataFolder::SetSyncHook([](const std::string&) { by_web_store_data(); });
   else by::Log::Error("The browser's stored data could not be read; progress is not kept");
+  by_web_save_when_hidden();  // only now: an earlier save would write defaults over the stored preferences
   by::Run(Pending());
 }
+
+EMSCRIPTEN_KEEPALIVE void by_web_page_hidden() { by::PlayerPrefs::Save(); }
 
 EMSCRIPTEN_KEEPALIVE void by_web_data_stored(int ok) {
   if (ok) by::Trace::Event("data_stored");
