@@ -1,0 +1,136 @@
+// The browser game end to end: Debian's chromium (headless, WebGL through SwiftShader) loads the page from
+// localhost as a phone would, waits for the first level, drags a finger on the canvas and sees the
+// character walk, lets the debug finish end the level, reloads and finds the game on the next level.
+// Everything is read from the game's trace on the console. Usage: node browser_test.mjs [BUILD_FOLDER]
+import { chromium } from 'playwright-core';
+import { serve } from '../serve.mjs';
+
+const folder = process.argv[2] || 'build-web';
+const browserPath = process.env.CHROMIUM || '/usr/bin/chromium';
+const WAIT = Number(process.env.BLOCKYARD_WAIT_SECONDS || 120) * 1000;
+
+// Collects the trace lines of the page and lets the test wait for one that matches.
+class TraceLog {
+  constructor(page) {
+    this.lines = [];
+    this.waiters = [];
+    page.on('console', msg => {
+      const text = msg.text();
+      if (!text.startsWith('[trace] ')) return;
+      const line = JSON.parse(text.slice(8));
+      this.lines.push(line);
+      if (line.event === 'error') console.log(`  game error: ${line.message}`);
+      this.waiters = this.waiters.filter(w => !(w.match(line) && (w.ok(line), true)));
+    });
+    page.on('pageerror', e => console.log(`  page error: ${e.message}`));
+  }
+
+  // Resolves to the first line from `from` on (an index into this.lines) for which match is true.
+  wait(what, match, from = 0, ms = WAIT) {
+    const seen = this.lines.slice(from).find(match);
+    if (seen) return Promise.resolve(seen);
+    return new Promise((ok, fail) => {
+      const timer = setTimeout(() => fail(new Error(`no ${what} within ${ms / 1000} s`)), ms);
+      this.waiters.push({ match, ok: line => { clearTimeout(timer); ok(line); } });
+    });
+  }
+
+  count(match) { return this.lines.filter(match).length; }
+}
+
+const is = (event, scene) => line => line.event === event && (scene === undefined || line.scene === scene);
+
+// A finger through the DevTools protocol, so the page sees touch pointers as a phone's would.
+async function drag(page, from, to, holdMs) {
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: type === 'touchEnd' ? [] : [{ x: p.x, y: p.y, id: 1 }],
+  });
+  await touch('touchStart', from);
+  for (let i = 1; i <= 10; ++i) {
+    await touch('touchMove', { x: from.x + (to.x - from.x) * i / 10, y: from.y + (to.y - from.y) * i / 10 });
+    await page.waitForTimeout(30);
+  }
+  await page.waitForTimeout(holdMs);
+  await touch('touchEnd', to);
+  await cdp.detach();
+}
+
+async function main() {
+  const server = await serve(folder, 0);
+  const root = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch({
+    executablePath: browserPath,
+    headless: true,
+    args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+           ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [])],
+  });
+  let failed = false;
+  let page, trace;
+  try {
+    const context = await browser.newContext({
+      viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+    });
+    page = await context.newPage();
+    // Page-side times of the trace lines, in the order the console sees them.
+    await page.addInitScript(() => {
+      const log = console.log.bind(console);
+      window.byTraceTimes = [];
+      console.log = (...args) => {
+        if (typeof args[0] === 'string' && args[0].startsWith('[trace] ')) window.byTraceTimes.push(performance.now());
+        log(...args);
+      };
+    });
+    trace = new TraceLog(page);
+
+    console.log(`loading ${root} in ${browserPath}`);
+    await page.goto(`${root}?arg=--finish-after&arg=10`);
+    const level = await trace.wait('first level', is('scene_loaded', 'Meadow_1'));
+    const loadedAt = (await page.evaluate(() => window.byTraceTimes))[trace.lines.indexOf(level)];
+    await trace.wait('InGame', line => is('game_state', 'Meadow_1')(line) && line.state === 'InGame');
+    const size = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return { width: c.width, height: c.height, css: c.getBoundingClientRect().width, ratio: devicePixelRatio };
+    });
+    console.log(`first level after ${(loadedAt / 1000).toFixed(2)} s; canvas ${size.width} x ${size.height}`);
+    if (Math.abs(size.width - size.css * size.ratio) > 1) throw new Error(`canvas buffer ${size.width} is not ${size.css} x ${size.ratio}`);
+
+    // The character stands still until a finger moves it.
+    await page.waitForTimeout(1500);
+    const before = trace.lines.length;
+    if (trace.count(is('player_moved')) > 0) throw new Error('the character walked before any touch');
+    await drag(page, { x: 180, y: 470 }, { x: 180, y: 380 }, 2500);
+    const moved = await trace.wait('character move after the drag', is('player_moved', 'Meadow_1'), before, 10000);
+    console.log(`the finger moved the character to (${moved.x}, ${moved.z})`);
+
+    await trace.wait('level index 1', line => line.event === 'level_index' && line.index === 1);
+    const stored = trace.lines.length;
+    await trace.wait('the save', is('save'), before);
+    await trace.wait('the next level', is('scene_loaded', 'Meadow_2'));
+    await trace.wait('the data folder stored', is('data_stored'), stored);
+
+    // A fresh page, the same browser profile: the game starts where it stopped.
+    const reloadFrom = trace.lines.length;
+    await page.goto(root);
+    await trace.wait('the first level after the reload', line => line.event === 'scene_loaded' && /^Meadow_/.test(line.scene), reloadFrom)
+      .then(line => { if (line.scene !== 'Meadow_2') throw new Error(`after the reload the game is on ${line.scene}`); });
+    const errors = trace.lines.filter(is('error'));
+    if (errors.length) throw new Error(`the game logged ${errors.length} error(s): ${errors[0].message}`);
+    console.log('after the reload the game continues on Meadow_2');
+  } catch (e) {
+    failed = true;
+    console.error(`browser test failed: ${e.message}`);
+    if (trace) for (const line of trace.lines.slice(-12)) console.error(`  ${JSON.stringify(line)}`);
+    if (page) {
+      const shot = `${folder}/browser-test-failure.png`;
+      await page.screenshot({ path: shot }).then(() => console.error(`  the page: ${shot}`), () => {});
+    }
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  console.log(failed ? 'FAIL' : 'PASS');
+  process.exit(failed ? 1 : 0);
+}
+
+main();
