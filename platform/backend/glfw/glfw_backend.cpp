@@ -9,6 +9,7 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include "platform/audio/al/audio_device.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/glfw/browser_canvas.h"
 #include "platform/core/world.h"
@@ -97,6 +98,7 @@ bool GlfwBackend::Open(const BackendOptions& o) {
   });
   ListenToPointers();
   PushSize();
+  AudioDevice::Open();  // a machine without sound plays silent
   return true;
 }
 
@@ -133,6 +135,7 @@ GlfwBackend::~GlfwBackend() {
     std::fprintf(stderr, "blockyard: cannot write the screenshot %s\n", screenshotPath_.c_str());
   // Whatever the world still holds of GL goes with the context.
   gl::SetContextAlive(false);
+  AudioDevice::Close();
   if (window_) glfwDestroyWindow(window_);
   glfwTerminate();
 }
