@@ -86,13 +86,15 @@ async function main() {
     console.log(`loading ${root} in ${browserPath}`);
     await page.goto(`${root}?arg=--finish-after&arg=10`);
     const level = await trace.wait('first level', is('scene_loaded', 'Meadow_1'));
-    const loadedAt = (await page.evaluate(() => window.byTraceTimes))[trace.lines.indexOf(level)];
-    await trace.wait('InGame', line => is('game_state', 'Meadow_1')(line) && line.state === 'InGame');
+    const playing = await trace.wait('InGame', line => is('game_state', 'Meadow_1')(line) && line.state === 'InGame');
+    const times = await page.evaluate(() => window.byTraceTimes);
+    const [loadedAt, playingAt] = [level, playing].map(line => times[trace.lines.indexOf(line)] / 1000);
     const size = await page.evaluate(() => {
       const c = document.getElementById('canvas');
       return { width: c.width, height: c.height, css: c.getBoundingClientRect().width, ratio: devicePixelRatio };
     });
-    console.log(`first level after ${(loadedAt / 1000).toFixed(2)} s; canvas ${size.width} x ${size.height}`);
+    console.log(`first level loaded ${loadedAt.toFixed(2)} s after the page was asked for, its first frame at ` +
+                `${playingAt.toFixed(2)} s; canvas ${size.width} x ${size.height}`);
     if (Math.abs(size.width - size.css * size.ratio) > 1) throw new Error(`canvas buffer ${size.width} is not ${size.css} x ${size.ratio}`);
 
     // The character stands still until a finger moves it.
