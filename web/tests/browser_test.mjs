@@ -1,6 +1,6 @@
 // The browser game end to end: Debian's chromium (headless, WebGL through SwiftShader) loads the page from
 // localhost as a phone would, waits for the first level, drags a finger on the canvas and sees the
-// character walk, lets the debug finish end the level, reloads and finds the game on the next level.
+// character walk and the sound start, lets the debug finish end the level, reloads and finds the game on the next level.
 // Everything is read from the game's trace on the console. Usage: node browser_test.mjs [BUILD_FOLDER]
 import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
@@ -63,6 +63,7 @@ async function main() {
     executablePath: browserPath,
     headless: true,
     args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+           '--autoplay-policy=document-user-activation-required',  // as on phones: sound waits for a touch
            ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [])],
   });
   let failed = false;
@@ -97,6 +98,9 @@ async function main() {
                 `${playingAt.toFixed(2)} s; canvas ${size.width} x ${size.height}`);
     if (Math.abs(size.width - size.css * size.ratio) > 1) throw new Error(`canvas buffer ${size.width} is not ${size.css} x ${size.ratio}`);
 
+    const sound = () => page.evaluate(() => (typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'));
+    if (await sound() !== 'suspended') throw new Error(`sound is ${await sound()} before any touch`);
+
     // The character stands still until a finger moves it.
     await page.waitForTimeout(1500);
     const before = trace.lines.length;
@@ -104,6 +108,7 @@ async function main() {
     await drag(page, { x: 180, y: 470 }, { x: 180, y: 380 }, 2500);
     const moved = await trace.wait('character move after the drag', is('player_moved', 'Meadow_1'), before, 10000);
     console.log(`the finger moved the character to (${moved.x}, ${moved.z})`);
+    if (await sound() !== 'running') throw new Error(`sound is ${await sound()} after the first touch`);
 
     await trace.wait('level index 1', line => line.event === 'level_index' && line.index === 1);
     const stored = trace.lines.length;
