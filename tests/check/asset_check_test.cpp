@@ -1,0 +1,109 @@
+// The asset checker run on the shipped assets and on copies broken in one place each: it passes the
+// first and, for every break, fails naming the asset at fault.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "harness/temp_data_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CheckRun {
+  int code = -1;
+  std::string out;
+};
+
+CheckRun Check(const std::string& assets) {
+  CheckRun r;
+  std::string cmd = std::string(BLOCKYARD_CHECK_TOOL) + " --assets '" + assets + "' 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream f(file);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// Replaces the first `from` in the file; the test fails when it is not there (the fixture went stale).
+void Replace(const fs::path& file, const std::string& from, const std::string& to) {
+  std::string text = ReadText(file);
+  auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+  text.replace(at, from.size(), to);
+  std::ofstream(file) << text;
+}
+
+TEST(AssetCheck, PassesOnTheShippedAssets) {
+  CheckRun r = Check(BLOCKYARD_ASSETS_DIR);
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find(" ok: "), std::string::npos) << r.out;
+}
+
+struct Break {
+  const char* what;
+  std::function<void(const fs::path&)> apply;
+  const char* file;  // the asset the report must name
+  const char* says;  // and a word of what is wrong there
+};
+
+TEST(AssetCheck, FailsNamingTheAssetOnABrokenCopy) {
+  const Break breaks[] = {
+      {"a scene names a missing template",
+       [](const fs::path& a) { Replace(a / "Scenes/Meadow_1.json", "Templates/Mining/RockSpawner", "Templates/Mining/Gone"); },
+       "Scenes/Meadow_1.json", "Templates/Mining/Gone"},
+      {"a pattern names a missing kind",
+       [](const fs::path& a) { Replace(a / "Patterns/Meadow/Meadow_2_Barn.json", "Things/Cloth", "Things/Silk"); },
+       "Patterns/Meadow/Meadow_2_Barn.json", "Things/Silk"},
+      {"the only source of stone is gone",
+       [](const fs::path& a) { Replace(a / "Scenes/Meadow_1.json", "Templates/Mining/RockSpawner", "Templates/Mining/TreeSpawner"); },
+       "Levels/Meadow_1.json", "needs Stone"},
+      {"a factory's only input is gone, so its output is too",
+       [](const fs::path& a) { Replace(a / "Scenes/Meadow_3.json", "Templates/Mining/SandSpawner", "Templates/Mining/RockSpawner"); },
+       "Levels/Meadow_3.json", "needs Glass"},
+      {"two assets share a name",
+       [](const fs::path& a) {
+         fs::create_directories(a / "Patterns/Spare");
+         fs::copy_file(a / "Patterns/Meadow/Meadow_1_Cabin.json", a / "Patterns/Spare/Meadow_1_Cabin.json");
+       },
+       "Patterns/Spare/Meadow_1_Cabin.json", "Meadow_1_Cabin"},
+      {"two levels of a biome share a site's save key",
+       [](const fs::path& a) {
+         Replace(a / "Scenes/Meadow_2.json", "Templates/Production/Meadow/Meadow_2_Sawmill",
+                 "Templates/Production/Meadow/Meadow_1_Sawmill");
+       },
+       "Scenes/Meadow_2.json", "Meadow_1_SawmillSite"},
+  };
+  for (const auto& b : breaks) {
+    SCOPED_TRACE(b.what);
+    by::test::TempDataFolder dir;
+    fs::path copy = fs::path(dir.path()) / "assets";
+    fs::copy(BLOCKYARD_ASSETS_DIR, copy, fs::copy_options::recursive);
+    b.apply(copy);
+    CheckRun r = Check(copy.string());
+    EXPECT_EQ(r.code, 1) << r.out;
+    bool named = false;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind(b.file, 0) == 0 && line.find(b.says) != std::string::npos) named = true;
+    EXPECT_TRUE(named) << "no line starting " << b.file << " that says " << b.says << " in:\n" << r.out;
+  }
+}
+
+}  // namespace
