@@ -1,8 +1,5 @@
 #include "autoplay/autoplay_bot.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "core/biom_info.h"
 #include "core/game.h"
 #include "core/in_game_controller.h"
@@ -12,23 +9,19 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
-#include "platform/physics/collider.h"
-#include "production/things_pattern.h"
 #include "things/back_pack_controller.h"
 
 namespace by {
 namespace {
 
-constexpr double kDecideEvery = 0.25;  // game seconds between looks at the screen
-constexpr double kTapEvery = 1.0;      // real seconds between taps on the same button
-constexpr int kFinger = 1;             // taps are touches
-constexpr float kInside = 0.4f;        // how far into a trigger the bot aims
-constexpr float kFarAway = 1000;       // metres: any block of a zone
-
-float SqrGroundDistance(Vec3 a, Vec3 b) {
-  float dx = a.x - b.x, dz = a.z - b.z;
-  return dx * dx + dz * dz;
-}
+constexpr double kDecideEvery = 0.25;   // game seconds between looks at the screen
+constexpr double kStuckSeconds = 25;    // a goal without a change in the backpack for this long is given up
+constexpr double kAvoidSeconds = 30;    // and its target left alone for this long
+constexpr double kTapAgain = 5.0;       // real seconds before a tap that changed nothing is tried again
+constexpr double kPanelPatience = 30;   // real seconds it waits for a continue button after its last level
+constexpr int kFinger = 1;              // taps are touches
+constexpr float kInside = 0.4f;         // how far into a trigger the bot aims
+constexpr float kFarAway = 1000;        // metres: any block of a zone
 
 // The trigger a unit walks into on an object: the first trigger collider, else any collider.
 Collider* TriggerOf(GameObject& go) {
@@ -40,40 +33,18 @@ Collider* TriggerOf(GameObject& go) {
   return any;
 }
 
-// The point of the object's trigger nearest to `from`, a little inside it.
-Vec3 EntryPoint(GameObject& go, Vec3 from) {
-  Collider* c = TriggerOf(go);
-  if (!c) return go.transform().position();
-  auto b = c->bounds();
+// The point of the area nearest to `from`, a little inside it.
+Vec3 EntryPoint(const Collider& c, Vec3 from) {
+  auto b = c.bounds();
   Vec3 lo = b.min + Vec3(kInside), hi = b.max - Vec3(kInside);
   lo = glm::min(lo, (b.min + b.max) * 0.5f);
   hi = glm::max(hi, (b.min + b.max) * 0.5f);
   return glm::clamp(from, lo, hi);
 }
 
-bool Inside(GameObject& go, Vec3 p) {
-  Collider* c = TriggerOf(go);
-  if (!c) return false;
-  auto b = c->bounds();
+bool Inside(const Collider& c, Vec3 p) {
+  auto b = c.bounds();
   return p.x >= b.min.x && p.x <= b.max.x && p.z >= b.min.z && p.z <= b.max.z;
-}
-
-// Things of the kind the open buildings still take beyond what is carried.
-int Shortfall(const ThingConfig* kind, const std::vector<SiteNeed>& sites, const BackPackController& pack) {
-  int wanted = 0;
-  for (const SiteNeed& s : sites) wanted += s.Wants(kind);
-  return wanted - pack.CountOfThings(kind);
-}
-
-bool CarriesFor(const SiteNeed& site, const BackPackController& pack) {
-  return std::any_of(site.kinds.begin(), site.kinds.end(),
-                     [&](const auto& k) { return pack.CountOfThings(k.first) > 0; });
-}
-
-const SiteNeed* Find(const std::vector<SiteNeed>& sites, const GameObject* go) {
-  for (const SiteNeed& s : sites)
-    if (&s.pattern->gameObject() == go) return &s;
-  return nullptr;
 }
 
 }  // namespace
@@ -103,146 +74,117 @@ void AutoplayBot::Frame() {
   double now = Time::time();
   auto* controller = World::Get().FindObjectOfType<InGameController>();
   if (!controller) return Steer(Vec2(0));
-  if (level_.get() != &controller->gameObject()) {
-    level_ = &controller->gameObject();
-    levelFinished_ = false;
-    continuedAt_ = -1;
-    mode_ = Mode::Decide;
-    report_.LevelStarted(now);
-  }
-  PlayerView player = screen::Player();
+  if (level_.get() != &controller->gameObject()) NewLevel(controller->gameObject(), now);
+  if (done_) return Steer(Vec2(0));
   if (controller->GameState() == GameState::Finished) {
     Steer(Vec2(0));
     if (!levelFinished_) {
       levelFinished_ = true;
       ++finished_;
+      finishedAt_ = Time::unscaledTime();
       report_.LevelFinished(now, screen::LevelNumber(), screen::SceneName(), screen::Coins());
     }
-    return AtFinish(now);
+    return AtFinish();
   }
   if (controller->GameState() != GameState::InGame) return Steer(Vec2(0));
-  Play(player, now);
-  Report(player, now);
+  Play(now);
 }
 
-void AutoplayBot::AtFinish(double) {
+void AutoplayBot::NewLevel(GameObject& level, double now) {
+  // The next level came up after its last one: the run it was asked for is over.
+  if (finished_ >= LevelsWanted()) {
+    done_ = true;
+    return;
+  }
+  level_ = &level;
+  levelFinished_ = false;
+  tapped_ = false;
+  goal_ = {};
+  avoidUntil_.clear();
+  report_.LevelStarted(now);
+}
+
+void AutoplayBot::AtFinish() {
   double real = Time::unscaledTime();
+  bool last = finished_ >= LevelsWanted();
   Vec2 at;
-  bool visible = screen::ButtonCenter("ContinueButton", at);
-  if (!visible) {
-    // The panel went away after a tap: the next level is on its way.
-    if (continuedAt_ >= 0 && finished_ >= LevelsWanted()) done_ = true;
+  if (!screen::ButtonCenter("ContinueButton", at)) {
+    // The panel went away after the tap (the next level is on its way), or never offers to go on.
+    if (last && (tapped_ || real - finishedAt_ > kPanelPatience)) done_ = true;
     return;
   }
   if (real < nextTap_) return;
-  nextTap_ = real + kTapEvery;
-  continuedAt_ = real;
+  nextTap_ = real + kTapAgain;
+  tapped_ = true;
   auto script = std::make_shared<ScriptedInput>();
   script->Tap(0, kFinger, at);
   Input::Get().Play(script);
 }
 
-void AutoplayBot::Play(const PlayerView& player, double now) {
-  if (!player.body || !player.backpack) return Steer(Vec2(0));
+void AutoplayBot::Play(double now) {
   if (now >= nextDecision_) {
     nextDecision_ = now + kDecideEvery;
-    auto sites = screen::OpenSites();
-    bool keep = (mode_ == Mode::Deliver && KeepDelivering(player, sites)) ||
-                (mode_ == Mode::Mine && KeepMining(player, sites));
-    if (!keep) Decide(player, sites);
+    Look look = Look::Now();
+    if (!look.player.body || !look.player.backpack) return Steer(Vec2(0));
+    Rethink(look, now);
+    Report(look.player, now);
   }
-  if (mode_ == Mode::Decide) return Steer(Vec2(0));
-  GameObject* target = mode_ == Mode::Deliver ? site_.get() : zone_.get();
-  if (!target) {
-    mode_ = Mode::Decide;
-    return Steer(Vec2(0));
-  }
-  bool arrived = false;
-  if (mode_ == Mode::Deliver) {
-    arrived = Inside(*target, player.position());
-  } else if (player.miner) {
-    auto* zone = target->GetComponent<IMiningZone>();
-    // In reach: the zone the miner works on, near enough to one of its blocks.
-    arrived = player.miner->CurrentMiningZone() == zone &&
-              zone->GetNearest(*player.miner, player.miner->miningRange).Successes;
-  }
-  if (arrived) {
+  PlayerView player = screen::Player();
+  if (!player.body || !goal_.target || Arrived(player)) {
     steering_.Reset();
     return Steer(Vec2(0));
   }
-  Steer(steering_.Towards(player.position(), GoalFor(player), now));
+  Steer(steering_.Towards(player.position(), Aim(player), now));
 }
 
-Vec3 AutoplayBot::GoalFor(const PlayerView& player) const {
-  GameObject* target = mode_ == Mode::Deliver ? site_.get() : zone_.get();
-  if (!target) return player.position();
-  Vec3 entry = EntryPoint(*target, player.position());
-  auto* zone = mode_ == Mode::Mine && player.miner ? target->GetComponent<IMiningZone>() : nullptr;
-  if (!zone || !Inside(*target, player.position())) return entry;
-  // Inside: on to the nearest block that is left (out of a spent neighbour's reach on the way).
-  NearestBlock block = zone->GetNearest(*player.miner, kFarAway);
-  return block.Successes ? block.BlockPosition : target->transform().position();
+void AutoplayBot::Rethink(const Look& look, double now) {
+  int carried = look.player.backpack->Count();
+  if (carried != lastCarried_) lastCarried_ = carried, progressAt_ = now;
+  if (goal_.kind != Goal::Kind::None && now - progressAt_ > kStuckSeconds) {
+    if (GameObject* target = goal_.target.get()) avoidUntil_[target] = now + kAvoidSeconds;
+    goal_ = {};
+  }
+  if (WorthKeeping(goal_, look)) return;
+  Avoided avoided;
+  for (auto& [target, until] : avoidUntil_)
+    if (until > now) avoided.insert(target);
+  SetGoal(ChooseGoal(look, avoided), now);
 }
 
-bool AutoplayBot::KeepDelivering(const PlayerView& player, const std::vector<SiteNeed>& sites) const {
-  const SiteNeed* site = Find(sites, site_.get());
-  return site && CarriesFor(*site, *player.backpack);
-}
-
-bool AutoplayBot::KeepMining(const PlayerView& player, const std::vector<SiteNeed>& sites) const {
-  GameObject* go = zone_.get();
-  auto* zone = go ? go->GetComponent<IMiningZone>() : nullptr;
-  return zone && !zone->IsDestroyed() && zone->CanMine() && !player.backpack->IsFull() &&
-         Shortfall(kind_, sites, *player.backpack) > 0;
-}
-
-void AutoplayBot::Decide(const PlayerView& player, const std::vector<SiteNeed>& sites) {
-  const BackPackController& pack = *player.backpack;
-  Vec3 here = player.position();
+void AutoplayBot::SetGoal(Goal goal, double now) {
+  bool same = goal.kind == goal_.kind && goal.target.get() == goal_.target.get() && goal.thing == goal_.thing;
+  goal_ = std::move(goal);
+  if (same) return;
+  progressAt_ = now;
   steering_.Reset();
-  // Mine first while there is room: the buildings in order, the main building last.
-  if (!pack.IsFull()) {
-    for (const SiteNeed& site : sites) {
-      for (auto& [kind, free] : site.kinds) {
-        if (Shortfall(kind, sites, pack) <= 0) continue;
-        std::vector<MiningSpot> spots = screen::SpotsYielding(kind);
-        const MiningSpot* best = nullptr;
-        float bestSqr = std::numeric_limits<float>::max();
-        for (const MiningSpot& s : spots) {
-          float d = SqrGroundDistance(here, s.where);
-          if (d < bestSqr) bestSqr = d, best = &s;
-        }
-        if (best) {
-          mode_ = Mode::Mine;
-          zone_ = &best->zone->ZoneObject();
-          kind_ = kind;
-          return;
-        }
-      }
-    }
-  }
-  // Then carry to the nearest building that takes something carried.
-  const SiteNeed* nearest = nullptr;
-  float bestSqr = std::numeric_limits<float>::max();
-  for (const SiteNeed& site : sites) {
-    if (!CarriesFor(site, pack)) continue;
-    float d = SqrGroundDistance(here, site.where);
-    if (d < bestSqr) bestSqr = d, nearest = &site;
-  }
-  if (nearest) {
-    mode_ = Mode::Deliver;
-    site_ = &nearest->pattern->gameObject();
-    return;
-  }
-  mode_ = Mode::Decide;
+}
+
+bool AutoplayBot::Arrived(const PlayerView& player) const {
+  if (Collider* area = goal_.area.get()) return Inside(*area, player.position());
+  auto* zone = goal_.target->GetComponent<IMiningZone>();
+  // In reach: the zone the miner works on, near enough to one of its blocks.
+  return zone && player.miner && player.miner->CurrentMiningZone() == zone &&
+         zone->GetNearest(*player.miner, player.miner->miningRange).Successes;
+}
+
+Vec3 AutoplayBot::Aim(const PlayerView& player) const {
+  GameObject& target = *goal_.target;
+  if (Collider* area = goal_.area.get()) return EntryPoint(*area, player.position());
+  Collider* trigger = TriggerOf(target);
+  if (!trigger) return target.transform().position();
+  auto* zone = target.GetComponent<IMiningZone>();
+  if (!zone || !player.miner || !Inside(*trigger, player.position())) return EntryPoint(*trigger, player.position());
+  // Inside the zone: on to the nearest block that is left (out of a spent neighbour's reach on the way).
+  NearestBlock block = zone->GetNearest(*player.miner, kFarAway);
+  return block.Successes ? block.BlockPosition : target.transform().position();
 }
 
 void AutoplayBot::Report(const PlayerView& player, double now) {
   if (!settings_.print) return;
-  int carried = player.backpack ? player.backpack->Count() : 0;
-  int capacity = player.backpack ? player.backpack->MaxThingsCount() : 0;
-  report_.Frame(now, screen::LevelNumber(), screen::SceneName(), screen::MainFillRate(), carried, capacity,
-                screen::Coins());
+  std::string doing = GoalName(goal_.kind);
+  if (goal_.thing) doing += " " + goal_.thing->name;
+  report_.Frame(now, {screen::LevelNumber(), screen::SceneName(), screen::MainFillRate(), player.backpack->Count(),
+                      player.backpack->MaxThingsCount(), screen::Coins(), doing});
 }
 
 }  // namespace by

@@ -1,11 +1,12 @@
 #pragma once
 // The autoplay bot: plays building levels as a player would, through the joystick override and taps on
-// buttons only. It mines what the open buildings still need, carries it to them, fills the main building,
-// presses continue on the finish panel and goes on, until it has finished the levels it was asked to.
-#include <string>
+// buttons only. It builds the construction sites, feeds the factories and collects what they make, fills
+// the main building, presses continue on the finish panel and goes on, until it has finished the levels
+// it was asked to.
+#include <map>
 
+#include "autoplay/goal.h"
 #include "autoplay/progress_report.h"
-#include "autoplay/screen_reading.h"
 #include "autoplay/steering.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -28,30 +29,31 @@ class AutoplayBot {
   int LevelsWanted() const;
 
  private:
-  enum class Mode { Decide, Deliver, Mine };
-
   void Frame();
-  void Play(const PlayerView& player, double now);
-  void AtFinish(double now);
-  void Decide(const PlayerView& player, const std::vector<SiteNeed>& sites);
-  bool KeepDelivering(const PlayerView& player, const std::vector<SiteNeed>& sites) const;
-  bool KeepMining(const PlayerView& player, const std::vector<SiteNeed>& sites) const;
-  Vec3 GoalFor(const PlayerView& player) const;
+  void NewLevel(GameObject& level, double now);
+  void Play(double now);
+  // Looks at the screen: keeps the goal while it makes sense and moves, else picks another.
+  void Rethink(const Look& look, double now);
+  void SetGoal(Goal goal, double now);
+  bool Arrived(const PlayerView& player) const;
+  Vec3 Aim(const PlayerView& player) const;
+  void AtFinish();
   void Report(const PlayerView& player, double now);
   void Steer(Vec2 direction);
 
   Settings settings_;
   Steering steering_;
   ProgressReport report_;
-  Mode mode_ = Mode::Decide;
-  Ref<GameObject> site_;        // the building it carries to
-  Ref<GameObject> zone_;        // the zone it mines
-  const ThingConfig* kind_ = nullptr;  // what it mines
-  Ref<GameObject> level_;       // the in-game controller of the level it plays
+  Goal goal_;
+  std::map<const GameObject*, double> avoidUntil_;  // targets it gave up on, until that game time
+  double progressAt_ = 0;  // when the backpack last changed or the goal was set
+  int lastCarried_ = -1;
+  Ref<GameObject> level_;  // the in-game controller of the level it plays
   bool levelFinished_ = false;
   double nextDecision_ = 0;
   double nextTap_ = 0;
-  double continuedAt_ = -1;
+  double finishedAt_ = -1;  // real time of the last finish
+  bool tapped_ = false;     // continue was pressed on this finish panel
   int finished_ = 0;
   bool done_ = false;
 };

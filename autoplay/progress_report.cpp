@@ -6,12 +6,11 @@
 
 namespace by {
 
-void ProgressReport::Frame(double now, int level, const std::string& scene, float fill, int carried, int capacity,
-                           int coins) {
+void ProgressReport::Frame(double now, const Line& l) {
   if (now < next_) return;
   next_ = now + kEvery;
-  std::printf("[%7.1fs] level %d %-10s fill %5.1f%%  backpack %d/%d  coins %d\n", now, level, scene.c_str(),
-              fill < 0 ? 0.0 : fill * 100.0, carried, capacity, coins);
+  std::printf("[%7.1fs] level %d %-10s fill %5.1f%%  backpack %2d/%-2d  coins %-5d %s\n", now, l.level,
+              l.scene.c_str(), l.fill < 0 ? 0.0 : l.fill * 100.0, l.carried, l.capacity, l.coins, l.doing.c_str());
   std::fflush(stdout);
 }
 

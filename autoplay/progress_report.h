@@ -8,8 +8,19 @@ class ProgressReport {
  public:
   static constexpr double kEvery = 5.0;  // game seconds between lines
 
-  // Called every frame with what the screen shows.
-  void Frame(double now, int level, const std::string& scene, float fill, int carried, int capacity, int coins);
+  // What the screen shows, and what the bot is about.
+  struct Line {
+    int level = 0;
+    std::string scene;
+    float fill = -1;  // the main building's fill rate; negative without one
+    int carried = 0;
+    int capacity = 0;
+    int coins = 0;
+    std::string doing;
+  };
+
+  // Called often; prints a line when the last one is old enough.
+  void Frame(double now, const Line& line);
   // The level's finish, once.
   void LevelFinished(double now, int level, const std::string& scene, int coins);
   void LevelStarted(double now) { levelStart_ = now; }

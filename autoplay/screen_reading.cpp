@@ -1,6 +1,7 @@
 #include "autoplay/screen_reading.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/game.h"
 #include "core/in_game_controller.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_module.h"
+#include "production/factory_controller.h"
 #include "production/things_pattern.h"
 #include "things/back_pack_controller.h"
 
@@ -24,6 +26,25 @@ int SiteNeed::Wants(const ThingConfig* kind) const {
   for (auto& [k, n] : kinds)
     if (k == kind) return n;
   return 0;
+}
+
+const FactoryView::Pile* FactoryView::Output(const ThingConfig* kind) const {
+  for (const Pile& p : out)
+    if (p.kind == kind) return &p;
+  return nullptr;
+}
+
+const FactoryView::Pile* FactoryView::Input(const ThingConfig* kind) const {
+  for (const Pile& p : in)
+    if (p.kind == kind) return &p;
+  return nullptr;
+}
+
+int FactoryView::CyclesReady() const {
+  int cycles = in.empty() ? 0 : std::numeric_limits<int>::max();
+  for (const Pile& p : in)
+    if (p.perCycle > 0) cycles = std::min(cycles, p.count / p.perCycle);
+  return cycles;
 }
 
 Vec3 PlayerView::position() const { return body ? body->transform().position() : Vec3(0); }
@@ -65,6 +86,23 @@ std::vector<SiteNeed> OpenSites() {
     if (!need.kinds.empty()) out.push_back(std::move(need));
   }
   std::stable_sort(out.begin(), out.end(), [](const SiteNeed& a, const SiteNeed& b) { return !a.main && b.main; });
+  return out;
+}
+
+std::vector<FactoryView> Factories() {
+  std::vector<FactoryView> out;
+  for (FactoryController* f : World::Get().FindObjectsOfType<FactoryController>()) {
+    if (!f->gameObject().activeInHierarchy() || f->IsLocked() || f->IsHideaded() || !f->IsInitialized()) continue;
+    FactoryView v{&f->gameObject(), f->inThingsTrigger.get(), f->outThingTrigger.get(), {}, {}};
+    if (!v.input || !v.output) continue;
+    auto read = [](const std::vector<FactoryController::Pile>& piles, std::vector<FactoryView::Pile>& into) {
+      for (const auto& p : piles)
+        into.push_back({p.Info.Thing.get(), p.Size(), p.Info.Count, std::max(0, p.Info.MaxThingsInStack - p.Size())});
+    };
+    read(f->InPiles(), v.in);
+    read(f->OutPiles(), v.out);
+    out.push_back(std::move(v));
+  }
   return out;
 }
 

@@ -10,6 +10,7 @@
 namespace by {
 
 class BackPackController;
+class Collider;
 class GameObject;
 class IMiningZone;
 class MiningUnit;
@@ -23,6 +24,25 @@ struct SiteNeed {
   bool main = false;
 
   int Wants(const ThingConfig* kind) const;
+};
+
+// A factory that works: its piles as they stand and where a unit drops inputs and picks up outputs.
+struct FactoryView {
+  struct Pile {
+    const ThingConfig* kind = nullptr;
+    int count = 0;     // on the pile now
+    int perCycle = 1;  // what one cycle takes or makes
+    int room = 0;      // how many more fit
+  };
+  GameObject* object = nullptr;
+  Collider* input = nullptr;
+  Collider* output = nullptr;
+  std::vector<Pile> in, out;
+
+  const Pile* Output(const ThingConfig* kind) const;
+  const Pile* Input(const ThingConfig* kind) const;
+  // Cycles the input piles hold now.
+  int CyclesReady() const;
 };
 
 struct MiningSpot {
@@ -42,6 +62,8 @@ namespace screen {
 PlayerView Player();
 // Open buildings, the main building last among equals.
 std::vector<SiteNeed> OpenSites();
+// Factories that are built and open.
+std::vector<FactoryView> Factories();
 // Zones that can be mined now and yield the kind.
 std::vector<MiningSpot> SpotsYielding(const ThingConfig* kind);
 // The main building's fill rate (0 ... 1); negative when the level has none.

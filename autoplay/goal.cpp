@@ -1,0 +1,188 @@
+#include "autoplay/goal.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "autoplay/wants.h"
+#include "mining/i_mining_zone.h"
+#include "production/things_pattern.h"
+#include "things/back_pack_controller.h"
+
+namespace by {
+namespace {
+
+constexpr int kLowRoomShare = 4;  // free slots under a quarter of the backpack are little room
+
+float SqrGroundDistance(Vec3 a, Vec3 b) {
+  float dx = a.x - b.x, dz = a.z - b.z;
+  return dx * dx + dz * dz;
+}
+
+Vec3 Centre(const Collider& c) {
+  auto b = c.bounds();
+  return (b.min + b.max) * 0.5f;
+}
+
+// The candidate nearest to `here` that passes `fits`.
+template <class T, class Where, class Fits>
+const T* Nearest(const std::vector<T>& all, Vec3 here, Where where, Fits fits) {
+  const T* best = nullptr;
+  float bestSqr = std::numeric_limits<float>::max();
+  for (const T& c : all) {
+    if (!fits(c)) continue;
+    float d = SqrGroundDistance(here, where(c));
+    if (d < bestSqr) bestSqr = d, best = &c;
+  }
+  return best;
+}
+
+bool CarriesFor(const SiteNeed& site, const BackPackController& pack) {
+  return std::any_of(site.kinds.begin(), site.kinds.end(),
+                     [&](const auto& k) { return pack.CountOfThings(k.first) > 0; });
+}
+
+// The factory has room for a carried kind (one the wants ask the factories for, when given).
+bool CarriesFor(const FactoryView& factory, const BackPackController& pack, const Wants* wants = nullptr) {
+  return std::any_of(factory.in.begin(), factory.in.end(), [&](const FactoryView::Pile& p) {
+    return p.room > 0 && pack.CountOfThings(p.kind) > 0 && (!wants || wants->ForFactories(p.kind) > 0);
+  });
+}
+
+const SiteNeed* SiteOf(const Look& look, const GameObject* go) {
+  for (const SiteNeed& s : look.sites)
+    if (&s.pattern->gameObject() == go) return &s;
+  return nullptr;
+}
+
+const FactoryView* FactoryOf(const Look& look, const GameObject* go) {
+  for (const FactoryView& f : look.factories)
+    if (f.object == go) return &f;
+  return nullptr;
+}
+
+Collider* AreaOf(const SiteNeed& site) {
+  if (Collider* c = site.pattern->TriggerCollider()) return c;
+  return site.pattern->GetComponent<Collider>();
+}
+
+Goal MineOrCollect(const Look& look, const Wants& wants, const Avoided& avoided) {
+  const BackPackController& pack = *look.player.backpack;
+  Vec3 here = look.player.position();
+  for (const ThingConfig* kind : wants.Order()) {
+    if (wants.Shortfall(kind) <= 0 || !pack.CanAddThing(kind)) continue;
+    auto ready = [&](const FactoryView& f) {
+      const FactoryView::Pile* out = f.Output(kind);
+      return out && out->count > 0 && !avoided.count(f.object);
+    };
+    if (auto* f = Nearest(look.factories, here, [](const FactoryView& f) { return Centre(*f.output); }, ready))
+      return {Goal::Kind::Collect, f->object, f->output, kind};
+    std::vector<MiningSpot> spots = screen::SpotsYielding(kind);
+    auto open = [&](const MiningSpot& s) { return !avoided.count(&s.zone->ZoneObject()); };
+    if (auto* s = Nearest(spots, here, [](const MiningSpot& s) { return s.where; }, open))
+      return {Goal::Kind::Mine, &s->zone->ZoneObject(), nullptr, kind};
+  }
+  return {};
+}
+
+Goal Deliver(const Look& look, const Avoided& avoided) {
+  const BackPackController& pack = *look.player.backpack;
+  auto site = Nearest(look.sites, look.player.position(), [](const SiteNeed& s) { return s.where; },
+                      [&](const SiteNeed& s) {
+                        return CarriesFor(s, pack) && AreaOf(s) && !avoided.count(&s.pattern->gameObject());
+                      });
+  if (!site) return {};
+  return {Goal::Kind::Deliver, &site->pattern->gameObject(), AreaOf(*site), nullptr};
+}
+
+// Into the nearest factory that takes something carried; only what the wants ask for unless `anything`.
+Goal Feed(const Look& look, const Wants* wants, const Avoided& avoided) {
+  const BackPackController& pack = *look.player.backpack;
+  auto takes = [&](const FactoryView& f) { return CarriesFor(f, pack, wants) && !avoided.count(f.object); };
+  auto f = Nearest(look.factories, look.player.position(), [](const FactoryView& f) { return Centre(*f.input); }, takes);
+  if (!f) return {};
+  return {Goal::Kind::Feed, f->object, f->input, nullptr};
+}
+
+// A factory with what it needs for a cycle whose output is still wanted: stand at its output and wait.
+Goal Wait(const Look& look, const Wants& wants, const Avoided& avoided) {
+  const BackPackController& pack = *look.player.backpack;
+  for (const FactoryView& f : look.factories) {
+    if (avoided.count(f.object) || f.CyclesReady() == 0) continue;
+    for (const FactoryView::Pile& out : f.out)
+      if (wants.Shortfall(out.kind) > 0 && pack.CanAddThing(out.kind))
+        return {Goal::Kind::Collect, f.object, f.output, out.kind};
+  }
+  return {};
+}
+
+}  // namespace
+
+Look Look::Now() { return {screen::Player(), screen::OpenSites(), screen::Factories()}; }
+
+Goal ChooseGoal(const Look& look, const Avoided& avoided) {
+  if (!look.player.backpack) return {};
+  const BackPackController& pack = *look.player.backpack;
+  auto found = [](const Goal& g) { return g.kind != Goal::Kind::None; };
+  // With little room left it unloads before it fetches more.
+  if (pack.FreeSlotsCount() * kLowRoomShare < pack.MaxThingsCount()) {
+    Wants wants(look.sites, look.factories, pack);
+    if (Goal g = Deliver(look, avoided); found(g)) return g;
+    if (Goal g = Feed(look, &wants, avoided); found(g)) return g;
+  }
+  // The construction sites before the main building: their wants alone first, then everything's.
+  Look sitesOnly = look;
+  std::erase_if(sitesOnly.sites, [](const SiteNeed& s) { return s.main; });
+  for (const Look* l : {static_cast<const Look*>(&sitesOnly), &look}) {
+    Wants wants(l->sites, l->factories, pack);
+    if (Goal g = MineOrCollect(*l, wants, avoided); found(g)) return g;
+    if (Goal g = Deliver(*l, avoided); found(g)) return g;
+    if (Goal g = Feed(*l, &wants, avoided); found(g)) return g;
+    if (Goal g = Wait(*l, wants, avoided); found(g)) return g;
+  }
+  // A full backpack that nothing asks for: whatever a factory takes goes in.
+  return pack.IsFull() ? Feed(look, nullptr, avoided) : Goal{};
+}
+
+bool WorthKeeping(const Goal& goal, const Look& look) {
+  GameObject* target = goal.target.get();
+  if (!target || !look.player.backpack) return false;
+  const BackPackController& pack = *look.player.backpack;
+  switch (goal.kind) {
+    case Goal::Kind::Mine: {
+      auto* zone = target->GetComponent<IMiningZone>();
+      Wants wants(look.sites, look.factories, pack);
+      return zone && !zone->IsDestroyed() && zone->CanMine() && pack.CanAddThing(goal.thing) &&
+             wants.Shortfall(goal.thing) > 0;
+    }
+    case Goal::Kind::Deliver: {
+      const SiteNeed* site = SiteOf(look, target);
+      return site && CarriesFor(*site, pack);
+    }
+    case Goal::Kind::Feed: {
+      const FactoryView* factory = FactoryOf(look, target);
+      return factory && CarriesFor(*factory, pack);
+    }
+    case Goal::Kind::Collect: {
+      const FactoryView* factory = FactoryOf(look, target);
+      const FactoryView::Pile* out = factory ? factory->Output(goal.thing) : nullptr;
+      Wants wants(look.sites, look.factories, pack);
+      return out && (out->count > 0 || factory->CyclesReady() > 0) && pack.CanAddThing(goal.thing) &&
+             wants.Shortfall(goal.thing) > 0;
+    }
+    case Goal::Kind::None: break;
+  }
+  return false;
+}
+
+const char* GoalName(Goal::Kind kind) {
+  switch (kind) {
+    case Goal::Kind::Mine: return "mine";
+    case Goal::Kind::Deliver: return "deliver";
+    case Goal::Kind::Feed: return "feed";
+    case Goal::Kind::Collect: return "collect";
+    case Goal::Kind::None: break;
+  }
+  return "look";
+}
+
+}  // namespace by

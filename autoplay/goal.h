@@ -1,0 +1,38 @@
+#pragma once
+// The bot's choice of what to do next from one look at the screen: mine a kind that is short, collect a
+// factory's output, carry things to a building or into a factory, or wait at a factory that is working.
+#include <set>
+#include <vector>
+
+#include "autoplay/screen_reading.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/collider.h"
+
+namespace by {
+
+// One look at the screen.
+struct Look {
+  PlayerView player;
+  std::vector<SiteNeed> sites;
+  std::vector<FactoryView> factories;
+
+  static Look Now();
+};
+
+struct Goal {
+  enum class Kind { None, Mine, Deliver, Feed, Collect };
+  Kind kind = Kind::None;
+  Ref<GameObject> target;              // the zone, the building or the factory
+  Ref<Collider> area;                  // where the character stands to do it (none for mining)
+  const ThingConfig* thing = nullptr;  // the kind mined or collected
+};
+
+// Targets the bot has given up on for a while.
+using Avoided = std::set<const GameObject*>;
+
+Goal ChooseGoal(const Look& look, const Avoided& avoided);
+// Whether the goal still makes sense as things stand.
+bool WorthKeeping(const Goal& goal, const Look& look);
+const char* GoalName(Goal::Kind kind);
+
+}  // namespace by
