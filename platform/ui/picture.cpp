@@ -121,3 +121,11 @@ Picture BlockIconPicture(Vec4 color, int size) {
 }
 
 }  // namespace by
+
+namespace by {
+
+Picture VerticalGradientPicture(int size) {
+  return Paint(size, [](Vec2 p, float) { return Vec4(1, 1, 1, 0.5f - 0.5f * p.y); });
+}
+
+}  // namespace by

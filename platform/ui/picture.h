@@ -28,5 +28,7 @@ Picture SoftShadowPicture(int size, float radius);
 Picture CoinPicture(int size);
 // A block seen from above at an angle: light top, two shaded sides, thin dark edges.
 Picture BlockIconPicture(Vec4 color, int size);
+// White, opaque at the bottom and clear at the top: skies and glows.
+Picture VerticalGradientPicture(int size);
 
 }  // namespace by

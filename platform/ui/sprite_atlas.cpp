@@ -57,6 +57,8 @@ SpriteAtlas::SpriteAtlas() : pixels_(static_cast<size_t>(kPageSize) * kPageSize 
   Register("UI/Arrow", ArrowPicture(128));
   Register("UI/Shadow", SoftShadowPicture(96, 30), Vec4(40));
   Register("UI/Coin", CoinPicture(128));
+  Register("UI/Block", BlockIconPicture(Vec4(1), 128));
+  Register("UI/Gradient", VerticalGradientPicture(64));
 }
 
 bool SpriteAtlas::Place(int w, int h, int& x, int& y) {
