@@ -28,7 +28,7 @@ void DropItemController::Awake() {
 void DropItemController::AddItem(const ThingPtr& item, std::optional<Vec3> customPosition, float pickUpLockTime) {
   if (!item) return;
   item->SetState(ThingState::Dropped);
-  observableThings.push_back({item, Time::time() + pickUpLockTime});
+  observableThings.push_back({item, Time::time() + pickUpLockTime, item->Position()});
   Vec3 at = item->Position();
   Vec3 spot = customPosition.value_or(Vec3(at.x + transferRadius, kLandingHeight, at.z + transferRadius));
   ThingsPositionManager::FlyOrPlace(FindSceneService(positionManager_), item, &transform(), spot, Vec3(0),
@@ -68,16 +68,19 @@ void DropItemController::StopTracking(const Thing* thing) {
 void DropItemController::Update() {
   // A thing whose visual went with its scene is no longer on the ground.
   std::erase_if(observableThings, [](const TrackedThing& t) { return t.Thing->IsDestroyed(); });
-  Spin(Time::deltaTime());
+  SpinAndLocate(Time::deltaTime());
   // Units may be disabled by what a hand-over triggers: walk a copy.
   auto units = units_;
   for (auto& unit : units)
     if (unit && unit->isActiveAndEnabled()) CollectFor(*unit);
 }
 
-void DropItemController::Spin(float dt) {
+void DropItemController::SpinAndLocate(float dt) {
   Quat turn = AngleAxis(kSpinDegreesPerSecond * dt, kUp);
-  for (auto& tracked : observableThings) tracked.Thing->SetRotation(turn * tracked.Thing->Rotation());
+  for (auto& tracked : observableThings) {
+    tracked.Thing->SetRotation(turn * tracked.Thing->Rotation());
+    tracked.spot = tracked.Thing->Position();
+  }
 }
 
 void DropItemController::CollectFor(DropItemPickUpUnit& unit) {
@@ -85,9 +88,10 @@ void DropItemController::CollectFor(DropItemPickUpUnit& unit) {
   Vec3 at = unit.transform().position();
   float sqrRadius = unit.PickUpRadius() * unit.PickUpRadius();
   removableThings_.clear();
-  for (auto& tracked : observableThings)
-    if (now >= tracked.PickUpLockTime && SqrDistance(tracked.Thing->Position(), at) < sqrRadius)
-      removableThings_.push_back(tracked.Thing);
+  for (auto& tracked : observableThings) {
+    Vec3 d = tracked.spot - at;
+    if (now >= tracked.PickUpLockTime && glm::dot(d, d) < sqrRadius) removableThings_.push_back(tracked.Thing);
+  }
   for (auto& thing : removableThings_) HandTo(unit, thing);
   removableThings_.clear();
 }

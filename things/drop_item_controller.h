@@ -23,7 +23,10 @@ class DropItemController : public Behaviour {
   struct TrackedThing {
     ThingPtr Thing;
     double PickUpLockTime = 0;  // game time before which it cannot be picked up
-    bool operator==(const TrackedThing&) const = default;
+    // Where it lay when this frame's pick-ups began: only flights move things on the ground, and they
+    // run after the updates, so one read serves every unit.
+    Vec3 spot{0};
+    bool operator==(const TrackedThing& o) const { return Thing == o.Thing && PickUpLockTime == o.PickUpLockTime; }
   };
 
   int maxCount = 50;          // most things on the ground at once
@@ -48,7 +51,8 @@ class DropItemController : public Behaviour {
   bool ContainsThing(const Thing* thing) const;
 
  private:
-  void Spin(float dt);
+  // Turns every thing about the vertical and notes where it lies.
+  void SpinAndLocate(float dt);
   void CollectFor(DropItemPickUpUnit& unit);
   void HandTo(DropItemPickUpUnit& unit, const ThingPtr& thing);
   void StopTracking(const Thing* thing);

@@ -31,6 +31,7 @@ void ThingsPositionManager::MoveToNewOwner(const ThingPtr& target, Transform* ne
   task.hasOwner = newOwner != nullptr;
   task.LocalPosition = localPosition;
   task.LocalRotation = localRotation;
+  task.localRotationQuat = Euler(localRotation);
   task.LocalScale = localScale.value_or(Vec3(1));
   task.FlyTime = std::max(customFlyTime.value_or(defaultFlyTime), kMinFlyTime);
   task.PunchOnEnd = punchOnEnd;
@@ -82,7 +83,7 @@ Vec3 ThingsPositionManager::Destination(const Task& task) {
 
 Quat ThingsPositionManager::DestinationRotation(const Task& task) {
   Quat owner = task.NewOwner ? task.NewOwner->transform().rotation() : kIdentity;
-  return Euler(task.LocalRotation) * owner;
+  return task.localRotationQuat * owner;
 }
 
 void ThingsPositionManager::Advance(Task& task, float dt) {

@@ -18,6 +18,7 @@ class ThingsPositionManager : public Behaviour {
     bool hasOwner = false;
     Vec3 LocalPosition{0};
     Vec3 LocalRotation{0};  // Euler degrees relative to the owner
+    Quat localRotationQuat{kIdentity};  // the same, turned into a rotation once for every frame's blend
     Vec3 LocalScale{1};
     float FlyTime = 0.1f;
     bool PunchOnEnd = false;
