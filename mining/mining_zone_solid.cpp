@@ -21,10 +21,13 @@ BY_COMPONENT(MiningZoneSolid);
 
 namespace {
 
-// The obstacle a field builds for itself when none is given.
+// The obstacle a field builds for itself when none is given: solid to the character, and cut out of the
+// walkable mesh so that walkers path around the column.
 TemplateRef BuiltCollisionTemplate() {
   static const TemplateRef made = std::make_shared<Template>(
-      "BlockCollide", json{{"name", "BlockCollide"}, {"components", json::array({{{"type", "BoxCollider"}}})}});
+      "BlockCollide", json{{"name", "BlockCollide"},
+                           {"components", json::array({{{"type", "BoxCollider"}},
+                                                       {{"type", "NavMeshObstacle"}, {"carving", true}}})}});
   return made;
 }
 

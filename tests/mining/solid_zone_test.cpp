@@ -4,6 +4,7 @@
 #include "mining/mining_zone_solid.h"
 #include "mining_test_kit.h"
 #include "platform/core/random.h"
+#include "platform/nav/nav_mesh_obstacle.h"
 #include "platform/physics/colliders.h"
 #include "things/drop_item_controller.h"
 
@@ -93,6 +94,8 @@ TEST_F(SolidZone, GeneratesOneBlockPerCellAndAnObstacleUnderEachColumn) {
   ExpectNear(obstacle->transform().position(), {11, 0.5f, 0});
   ASSERT_TRUE(obstacle->GetComponent<BoxCollider>());
   EXPECT_FALSE(obstacle->GetComponent<BoxCollider>()->isTrigger);
+  ASSERT_TRUE(obstacle->GetComponent<NavMeshObstacle>());
+  EXPECT_TRUE(obstacle->GetComponent<NavMeshObstacle>()->carving);
   EXPECT_EQ(field->AvailableThings(), (std::vector<ThingConfigPtr>{Kind("Stone"), Kind("Coal"), Kind("IronOre")}));
 
   // Units find the field through a trigger around its columns and its origin, 4 wider on every axis.
