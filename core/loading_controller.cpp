@@ -18,8 +18,9 @@ namespace {
 // The level-change interstitial: the advertisement service decides whether one is shown.
 void RequestLevelCompletedInterstitial() {
   AdsService& ads = Sdk::Ads();
-  if (ads.IsInterstitialReady(NuvoroApp::kInterstitialLevelCompleted))
-    ads.ShowInterstitial(NuvoroApp::kInterstitialLevelCompleted, nullptr);
+  bool ready = ads.IsInterstitialReady(NuvoroApp::kInterstitialLevelCompleted);
+  Trace::Event("interstitial_asked", {{"placement", NuvoroApp::kInterstitialLevelCompleted}, {"ready", ready}});
+  if (ready) ads.ShowInterstitial(NuvoroApp::kInterstitialLevelCompleted, nullptr);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace by {
 const char* UsageText() {
   return "usage: blockyard [--headless] [--data-dir DIR] [--remote-config FILE] [--seed N]\n"
          "                 [--frames N | --seconds S] [--fixed-dt DT] [--trace FILE] [--autoplay]\n"
-         "                 [--autoplay-levels N] [--screenshot FILE] [--assets DIR]\n";
+         "                 [--autoplay-levels N] [--finish-after S] [--screenshot FILE] [--assets DIR]\n";
 }
 
 namespace {
@@ -35,6 +35,7 @@ std::optional<RunOptions> ParseOptions(int argc, char** argv, std::string& error
       {"--frames", [&](const std::string& v) { double d; return ParseNumber(v, d) && d >= 0 && (o.frames = static_cast<long long>(d), true); }},
       {"--seconds", [&](const std::string& v) { double d; return ParseNumber(v, d) && d >= 0 && (o.seconds = d, true); }},
       {"--autoplay-levels", [&](const std::string& v) { double d; return ParseNumber(v, d) && d >= 1 && (o.autoplayLevels = static_cast<int>(d), o.autoplay = true, true); }},
+      {"--finish-after", [&](const std::string& v) { double d; return ParseNumber(v, d) && d >= 0 && (o.finishAfter = d, true); }},
       {"--fixed-dt", [&](const std::string& v) { double d; return ParseNumber(v, d) && d > 0 && d <= 1 && (o.fixedDt = d, o.fixedDtGiven = true, true); }},
   };
   for (int i = 1; i < argc; ++i) {

@@ -20,6 +20,7 @@ struct RunOptions {
   std::optional<double> seconds;  // game seconds in headless runs, real seconds in a window
   double fixedDt = 1.0 / 60.0;
   bool fixedDtGiven = false;
+  std::optional<double> finishAfter;  // debug: finish each level this many game seconds after InGame
   bool help = false;
 };
 

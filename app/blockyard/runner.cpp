@@ -7,6 +7,7 @@
 #endif
 
 #include "autoplay/autoplay_bot.h"
+#include "core/debug_level_finisher.h"
 #include "core/game.h"
 #include "core/nuvoro_app.h"
 #include "platform/backend/backend.h"
@@ -53,6 +54,7 @@ void StartServices(const RunOptions& o) {
   Random::Seed(o.seed);
   if (!o.assetsDir.empty()) Resources::SetRoot(o.assetsDir);
   if (!o.dataDir.empty()) DataFolder::SetPath(o.dataDir);
+  Sdk::SetAnalyticsFile(DataFolder::Resolve("analytics.jsonl"));
   if (!o.tracePath.empty() && !Trace::Open(o.tracePath))
     std::fprintf(stderr, "blockyard: cannot write the trace %s\n", o.tracePath.c_str());
   Log::SetSink([](const LogEntry& e) {
@@ -139,6 +141,7 @@ int Run(const RunOptions& o) {
     return 1;
   }
   SetBrowserHeadless(backend->headless());
+  if (o.finishAfter) DebugLevelFinisher::Enable(static_cast<float>(*o.finishAfter));
   World::Get().LoadSceneAsync("Init");
   static std::unique_ptr<GameLoop> loop;
   loop = std::make_unique<GameLoop>(o, std::move(backend));

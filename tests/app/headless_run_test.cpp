@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,18 @@ int IndexOf(const GameRun& r, const std::string& event, const std::string& scene
   return -1;
 }
 
+std::vector<nlohmann::json> All(const GameRun& r, const std::string& event) {
+  std::vector<nlohmann::json> out;
+  for (auto& e : r.trace)
+    if (e["event"] == event) out.push_back(e);
+  return out;
+}
+
+nlohmann::json StoredPrefs(const fs::path& dir) {
+  std::ifstream f(dir / "data" / "prefs.json");
+  return nlohmann::json::parse(f)["values"];
+}
+
 fs::path TempDir(const std::string& name) {
   fs::path d = fs::temp_directory_path() / ("blockyard-app-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(d);
@@ -60,9 +73,83 @@ TEST(HeadlessRun, StartsUpThroughInitToTheFirstLoad) {
   fs::remove_all(dir);
 }
 
+// The level flow as someone trying it sees it: the debug finish ends each level, presses continue, and
+// the next run of the program picks up where this one stopped.
+TEST(HeadlessRun, FinishAfterPlaysThroughTheFirstLevelAndTheNextRunContinues) {
+  fs::path dir = TempDir("finish");
+  GameRun first = RunGame("--seconds 20 --finish-after 2", dir);
+  EXPECT_EQ(first.code, 0);
+  int init = IndexOf(first, "scene_loaded", "Init");
+  int level1 = IndexOf(first, "scene_loaded", "Meadow_1");
+  int finish = IndexOf(first, "debug_finish", "Meadow_1");
+  int paid = IndexOf(first, "balance");
+  int advanced = IndexOf(first, "level_index");
+  int pressed = IndexOf(first, "debug_continue");
+  int level2 = IndexOf(first, "scene_loaded", "Meadow_2");
+  ASSERT_TRUE(init >= 0 && level1 > init && finish > level1 && paid > finish && advanced > finish &&
+              pressed > paid && pressed > advanced && level2 > pressed)
+      << init << " " << level1 << " " << finish << " " << paid << " " << advanced << " " << pressed << " " << level2;
+  // No interstitial for the first load of a run, nor for the load the rating prompt came before.
+  int asked = IndexOf(first, "interstitial_asked");
+  EXPECT_TRUE(asked == -1 || asked > level2) << asked;
+  EXPECT_EQ(first.trace[advanced]["index"], 1);
+  EXPECT_GT(first.trace[paid]["balance"].get<int>(), 0);
+  auto states = All(first, "game_state");
+  ASSERT_GE(states.size(), 2u);
+  EXPECT_EQ(states[0]["state"], "InGame");
+  EXPECT_EQ(states[0]["scene"], "Meadow_1");
+  EXPECT_EQ(states[1]["state"], "Finished");
+  EXPECT_EQ(IndexOf(first, "error"), -1) << first.trace[IndexOf(first, "error")].dump();
+
+  // The next process reads the stored position and balance: it opens the level the first run reached.
+  nlohmann::json prefs = StoredPrefs(dir);
+  int index = prefs["PP_CLDNX"]["int"];
+  EXPECT_EQ(index, All(first, "level_index").back()["index"]);
+  EXPECT_EQ(prefs["Fpsfmnk"]["int"], All(first, "balance").back()["balance"]);
+  const std::vector<std::string> sequence = {"Meadow_1", "Meadow_2", "Meadow_3", "Endless_1", "Endless_2"};
+  ASSERT_LT(index, static_cast<int>(sequence.size()));
+  GameRun second = RunGame("--seconds 5", dir);
+  EXPECT_EQ(second.code, 0);
+  auto loads = All(second, "scene_loaded");
+  ASSERT_EQ(loads.size(), 2u);
+  EXPECT_EQ(loads[1]["scene"], sequence[index]);
+  EXPECT_EQ(StoredPrefs(dir)["Fpsfmnk"], prefs["Fpsfmnk"]);
+  fs::remove_all(dir);
+}
+
+// Every text field of the remote record holds broken JSON: each consumer says so once, keeps its
+// defaults, and the game still plays its levels.
+TEST(HeadlessRun, BrokenRemoteDocumentsAreLoggedOnceEachAndTheGamePlaysOn) {
+  fs::path dir = TempDir("remote");
+  fs::create_directories(dir);
+  nlohmann::json remote = nlohmann::json::object();
+  for (const char* field : {"levels", "interstitialsInfo", "rewardedInfo", "adsFadeInfo", "resourcesTakeInfo", "trashInfo",
+                            "increasedData", "adsBonusData", "cameraData", "upgradesRemoteData", "gemsData", "abInfo",
+                            "arrowData", "patternStagesData", "questsBuildingsLockMode"})
+    remote[field] = "{\"broken\": [";
+  std::ofstream(dir / "remote.json") << remote.dump();
+  GameRun r = RunGame("--seconds 20 --finish-after 2 --remote-config '" + (dir / "remote.json").string() + "'", dir);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_GE(IndexOf(r, "scene_loaded", "Meadow_2"), 0) << "the built-in level sequence stays";
+  std::map<std::string, int> counts;
+  for (auto& e : All(r, "error")) {
+    std::string message = e["message"];
+    ++counts[message.substr(0, message.find(':'))];
+  }
+  std::map<std::string, int> expected = {
+      {"Parce levels info, wrong json", 1},           {"GemsMathController", 1},
+      {"ABController", 1},                            {"ParsedRemotePatternStagesData.Parse error", 1},
+      {"ParsedRemoteData", 1},                        {"ResourcesTakeController", 1},
+      {"IncreasedPatternsController", 1},             {"RemoteCameraController", 1},
+      {"CharacterUpgradesController", 1}};
+  EXPECT_EQ(counts, expected);
+  EXPECT_FALSE(All(r, "balance").empty());  // the level's own reward was paid
+  fs::remove_all(dir);
+}
+
 TEST(HeadlessRun, RejectsBadArguments) {
   fs::path dir = TempDir("args");
-  for (const char* bad : {"--frames", "--frames -3", "--seconds 1 --frames 2", "--wat"}) {
+  for (const char* bad : {"--frames", "--frames -3", "--seconds 1 --frames 2", "--finish-after -1", "--wat"}) {
     GameRun r = RunGame(bad, dir);
     EXPECT_NE(r.code, 0) << bad;
   }
