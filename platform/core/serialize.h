@@ -6,6 +6,7 @@
 // that into an error naming the file, object and field, remote parsing lets the caller catch it.
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -145,19 +146,34 @@ struct Codec<bool> {
   static json Write(bool v) { return v; }
 };
 
+// Integers outside the field's range are refused rather than wrapped (they come from remote documents).
+template <class T>
+T CheckedInteger(long double x) {
+  if (!(x >= static_cast<long double>(std::numeric_limits<T>::min()) &&
+        x <= static_cast<long double>(std::numeric_limits<T>::max())) || x != static_cast<long double>(static_cast<long long>(x)))
+    throw FieldError("expected an integer in range");
+  return static_cast<T>(static_cast<long long>(x));
+}
+
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static void Read(const json& j, T& v, ReadContext&) {
-    if (j.is_number_integer() || j.is_number_unsigned()) {
-      v = j.get<T>();
-    } else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
-      v = static_cast<T>(j.get<double>());
+    if (j.is_number_unsigned()) {
+      auto x = j.get<unsigned long long>();
+      if (x > static_cast<unsigned long long>(std::numeric_limits<T>::max())) throw FieldError("expected an integer in range");
+      v = static_cast<T>(x);
+    } else if (j.is_number_integer()) {
+      v = CheckedInteger<T>(static_cast<long double>(j.get<long long>()));
+    } else if (j.is_number_float()) {
+      long double x = j.get<double>();
+      if (!(x >= -9.2e18L && x <= 9.2e18L)) throw FieldError("expected an integer");
+      v = CheckedInteger<T>(x);
     } else if (j.is_string()) {
       try {
         size_t used = 0;
         long long x = std::stoll(j.get<std::string>(), &used);
         if (used != j.get<std::string>().size()) throw FieldError("expected an integer");
-        v = static_cast<T>(x);
+        v = CheckedInteger<T>(static_cast<long double>(x));
       } catch (const std::logic_error&) {
         throw FieldError("expected an integer");
       }
