@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/global_constants.h"
 #include "core/localize_text.h"
 #include "core/panel_hider.h"
 #include "harness/test_world.h"
@@ -68,6 +69,18 @@ TEST(LocalizeTextTest, FillsTheTextOfItsObjectFromTheKey) {
   w.LoadSceneText(R"({"objects": [{"name": "T", "components": [{"type": "Text", "text": "?"}, {"type": "LocalizeText", "key": "BUILD"}]}]})");
   EXPECT_EQ(w.Find("T")->GetComponent<Text>()->text, "Build!");
   Sdk::SetLanguage("en");
+}
+
+TEST(LocalizeTextTest, TheShippedEnglishTextsHoldEveryInterfaceKeyWithItsValue) {
+  test::TestWorld w;
+  Sdk::SetLanguage("en");
+  for (std::string_view k : GlobalConstants::Localize::AllKeys()) {
+    std::string key(k);
+    std::string text = Sdk::Localize(key, {"7"});
+    EXPECT_NE(text, key) << key << " has no text";
+    bool takesValue = key.find("CURRENT") != std::string::npos;  // "..._CURRENT" and "CURRENT_SLOTS"
+    EXPECT_EQ(text.find('7') != std::string::npos, takesValue) << key << ": " << text;
+  }
 }
 
 }  // namespace
