@@ -52,7 +52,8 @@ std::optional<PatternStage> Convert(const RemoteStage& remote, const ThingsOptio
       Log::Error("Can't  find thing with name: " + entry.Thing);
       continue;
     }
-    stage.CompleteThings.push_back({.Thing = thing, .Factor = entry.Factor, .GenerateChildQuests = entry.GenerateChildQuests});
+    stage.CompleteThings.push_back(
+        {.Thing = thing, .Factor = entry.Factor, .GenerateChildQuests = entry.GenerateChildQuests, .thingName = {}});
   }
   return stage;
 }
@@ -98,7 +99,7 @@ std::vector<PatternStage> ParsedRemotePatternStagesData::GetStages(const std::st
   if (auto it = parsedMap_.find(patternName); it != parsedMap_.end()) return it->second;
   if (!configured.empty()) return configured;
   PatternStage all;
-  for (auto& kind : usedKinds) all.CompleteThings.push_back(StageThing{.Thing = kind});
+  for (auto& kind : usedKinds) all.CompleteThings.push_back(StageThing{.Thing = kind, .thingName = {}});
   return {all};
 }
 
