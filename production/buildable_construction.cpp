@@ -35,6 +35,12 @@ const ThingConfigSet& BuildableConstruction::RequiredThings() const {
 }
 
 Routine BuildableConstruction::WatchBuild() {
+  // The pattern loads its save at its own start, which may come after this one's.
+  co_await NextFrame();
+  if (IsCompleted()) {
+    Reveal(false, true);
+    co_return;
+  }
   while (!thingsPattern || thingsPattern->FillRate() < 1) co_await NextFrame();
   co_await WaitSeconds(kRevealDelay);
   Reveal(Time::time() > delayToSound_, false);

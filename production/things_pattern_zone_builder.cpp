@@ -5,6 +5,7 @@
 #include "platform/camera/target_group.h"
 #include "platform/core/registry.h"
 #include "platform/core/world.h"
+#include "platform/nav/nav_mesh_obstacle.h"
 #include "platform/physics/colliders.h"
 #include "production/building_hooks.h"
 #include "production/things_pattern.h"
@@ -69,6 +70,11 @@ void ThingsPatternZoneBuilder::PlaceBodies(const PatternBounds& zone) {
     collider->transform().SetPosition(transform().position());
     collider->center = zone.center();
     collider->size = size;
+    // Walkers path around the building rather than into its wall.
+    auto* obstacle = GetOrAddComponent<NavMeshObstacle>(&collider->gameObject());
+    obstacle->center = zone.center();
+    obstacle->size = size;
+    obstacle->carving = true;
   }
   auto* trigger = pattern ? dynamic_cast<BoxCollider*>(pattern->TriggerCollider()) : nullptr;
   if (trigger) {

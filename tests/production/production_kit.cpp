@@ -2,6 +2,7 @@
 
 #include "core/saves_controller.h"
 #include "platform/core/registry.h"
+#include "platform/core/trace.h"
 
 namespace by::test {
 
@@ -9,6 +10,29 @@ BY_COMPONENT(DropSoundLog);
 BY_COMPONENT(HeldInput);
 BY_COMPONENT(SoundEventLog);
 BY_COMPONENT(DisplayLog);
+
+namespace {
+std::vector<std::string>& TraceLines() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+}  // namespace
+
+TraceCapture::TraceCapture() {
+  TraceLines().clear();
+  Trace::SetListener([](const std::string& line) { TraceLines().push_back(line); });
+}
+
+TraceCapture::~TraceCapture() { Trace::SetListener(nullptr); }
+
+std::vector<nlohmann::json> TraceCapture::Events(const std::string& name) const {
+  std::vector<nlohmann::json> found;
+  for (auto& line : TraceLines()) {
+    auto parsed = nlohmann::json::parse(line);
+    if (parsed["event"] == name) found.push_back(parsed);
+  }
+  return found;
+}
 
 std::string UnitObject(const std::string& name, Vec3 at, bool user, const std::string& packFields) {
   std::string pack = R"({"type": "BackPackController", "root": "Back", "ableBuildThings": true, "keepsDifferentTypes": true,

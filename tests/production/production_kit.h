@@ -4,6 +4,8 @@
 // counters of things still needed).
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -66,6 +68,15 @@ class ScriptedInterstitials : public IBuildingInterstitials {
   Event<int>& OnInterstitialTimePassed() override { return timePassed; }
   // The advertisement closed after `seconds`.
   void Close(int seconds) { timePassed.SafeInvoke(seconds); }
+};
+
+// The trace lines written while it lives.
+class TraceCapture {
+ public:
+  TraceCapture();
+  ~TraceCapture();
+  // The fields of every line of that event, in order.
+  std::vector<nlohmann::json> Events(const std::string& name) const;
 };
 
 inline void ExpectNear(Vec3 got, Vec3 want, float eps = 1e-4f) {
