@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "autoplay/wants.h"
 #include "mining/i_mining_zone.h"
@@ -12,6 +13,7 @@ namespace by {
 namespace {
 
 constexpr int kLowRoomShare = 4;  // free slots under a quarter of the backpack are little room
+constexpr int kJunkShare = 3;     // things nothing asks for, once a third of the backpack, are thrown away
 
 float SqrGroundDistance(Vec3 a, Vec3 b) {
   float dx = a.x - b.x, dz = a.z - b.z;
@@ -115,14 +117,42 @@ Goal Wait(const Look& look, const Wants& wants, const Avoided& avoided) {
   return {};
 }
 
+// Carried things that no building and no factory asks for.
+int Junk(const Look& look, const Wants& wants) {
+  int junk = 0;
+  std::map<const ThingConfig*, int> kinds;
+  for (const ThingPtr& t : look.player.backpack->MyThings()) ++kinds[t->Config().get()];
+  for (auto& [kind, count] : kinds) {
+    bool wanted = wants.Shortfall(kind) + count > 0 ||
+                  std::any_of(look.factories.begin(), look.factories.end(), [&](const FactoryView& f) {
+                    const FactoryView::Pile* in = f.Input(kind);
+                    return in && in->room > 0;
+                  });
+    if (!wanted) junk += count;
+  }
+  return junk;
+}
+
+// Only junk left, and much of it (or a full backpack nothing takes): into the nearest trash can.
+Goal Dump(const Look& look, const Wants& wants, const Avoided& avoided) {
+  const BackPackController& pack = *look.player.backpack;
+  int junk = Junk(look, wants);
+  if (junk == 0 || (junk < pack.Count() && !pack.IsFull()) || junk * kJunkShare < pack.MaxThingsCount()) return {};
+  auto can = Nearest(look.trashCans, look.player.position(), [](Collider* c) { return Centre(*c); },
+                     [&](Collider* c) { return !avoided.count(&c->gameObject()); });
+  if (!can) return {};
+  return {Goal::Kind::Dump, &(*can)->gameObject(), *can, nullptr};
+}
+
 }  // namespace
 
-Look Look::Now() { return {screen::Player(), screen::OpenSites(), screen::Factories()}; }
+Look Look::Now() { return {screen::Player(), screen::OpenSites(), screen::Factories(), screen::TrashCans()}; }
 
 Goal ChooseGoal(const Look& look, const Avoided& avoided) {
   if (!look.player.backpack) return {};
   const BackPackController& pack = *look.player.backpack;
   auto found = [](const Goal& g) { return g.kind != Goal::Kind::None; };
+  if (Goal g = Dump(look, Wants(look.sites, look.factories, pack), avoided); found(g)) return g;
   // With little room left it unloads before it fetches more.
   if (pack.FreeSlotsCount() * kLowRoomShare < pack.MaxThingsCount()) {
     Wants wants(look.sites, look.factories, pack);
@@ -139,8 +169,10 @@ Goal ChooseGoal(const Look& look, const Avoided& avoided) {
     if (Goal g = Feed(*l, &wants, avoided); found(g)) return g;
     if (Goal g = Wait(*l, wants, avoided); found(g)) return g;
   }
-  // A full backpack that nothing asks for: whatever a factory takes goes in.
-  return pack.IsFull() ? Feed(look, nullptr, avoided) : Goal{};
+  // A full backpack that nothing asks for: whatever a factory takes goes in, else it is thrown away.
+  if (!pack.IsFull()) return {};
+  if (Goal g = Feed(look, nullptr, avoided); found(g)) return g;
+  return Dump(look, Wants(look.sites, look.factories, pack), avoided);
 }
 
 bool WorthKeeping(const Goal& goal, const Look& look) {
@@ -169,6 +201,7 @@ bool WorthKeeping(const Goal& goal, const Look& look) {
       return out && (out->count > 0 || factory->CyclesReady() > 0) && pack.CanAddThing(goal.thing) &&
              wants.Shortfall(goal.thing) > 0;
     }
+    case Goal::Kind::Dump: return !pack.IsEmpty();
     case Goal::Kind::None: break;
   }
   return false;
@@ -180,6 +213,7 @@ const char* GoalName(Goal::Kind kind) {
     case Goal::Kind::Deliver: return "deliver";
     case Goal::Kind::Feed: return "feed";
     case Goal::Kind::Collect: return "collect";
+    case Goal::Kind::Dump: return "dump";
     case Goal::Kind::None: break;
   }
   return "look";

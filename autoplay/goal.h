@@ -1,6 +1,7 @@
 #pragma once
 // The bot's choice of what to do next from one look at the screen: mine a kind that is short, collect a
-// factory's output, carry things to a building or into a factory, or wait at a factory that is working.
+// factory's output, carry things to a building or into a factory, wait at a factory that is working, or
+// throw away what nothing asks for when it takes up the backpack.
 #include <set>
 #include <vector>
 
@@ -15,12 +16,13 @@ struct Look {
   PlayerView player;
   std::vector<SiteNeed> sites;
   std::vector<FactoryView> factories;
+  std::vector<Collider*> trashCans;
 
   static Look Now();
 };
 
 struct Goal {
-  enum class Kind { None, Mine, Deliver, Feed, Collect };
+  enum class Kind { None, Mine, Deliver, Feed, Collect, Dump };
   Kind kind = Kind::None;
   Ref<GameObject> target;              // the zone, the building or the factory
   Ref<Collider> area;                  // where the character stands to do it (none for mining)

@@ -19,6 +19,7 @@
 #include "production/factory_controller.h"
 #include "production/things_pattern.h"
 #include "things/back_pack_controller.h"
+#include "things/trash_can_trigger.h"
 
 namespace by {
 
@@ -103,6 +104,14 @@ std::vector<FactoryView> Factories() {
     read(f->OutPiles(), v.out);
     out.push_back(std::move(v));
   }
+  return out;
+}
+
+std::vector<Collider*> TrashCans() {
+  std::vector<Collider*> out;
+  for (TrashCanTrigger* can : World::Get().FindObjectsOfType<TrashCanTrigger>())
+    for (Collider* c : can->gameObject().GetComponents<Collider>())
+      if (c->isTrigger && c->isLive()) out.push_back(c);
   return out;
 }
 

@@ -64,6 +64,8 @@ PlayerView Player();
 std::vector<SiteNeed> OpenSites();
 // Factories that are built and open.
 std::vector<FactoryView> Factories();
+// The areas of the trash cans, where a character standing still loses its backpack's things one by one.
+std::vector<Collider*> TrashCans();
 // Zones that can be mined now and yield the kind.
 std::vector<MiningSpot> SpotsYielding(const ThingConfig* kind);
 // The main building's fill rate (0 ... 1); negative when the level has none.

@@ -40,7 +40,7 @@ void Wants::AskMaker(const ThingConfig* kind, const std::vector<FactoryView>& fa
 
 int Wants::Shortfall(const ThingConfig* kind) const {
   auto it = total_.find(kind);
-  return it == total_.end() ? 0 : it->second - pack_.CountOfThings(kind);
+  return (it == total_.end() ? 0 : it->second) - pack_.CountOfThings(kind);
 }
 
 int Wants::ForFactories(const ThingConfig* kind) const {

@@ -13,7 +13,7 @@ class Wants {
   Wants(const std::vector<SiteNeed>& sites, const std::vector<FactoryView>& factories,
         const BackPackController& pack);
 
-  // Things of the kind still to fetch beyond what is carried.
+  // Things of the kind still to fetch beyond what is carried (negative: carried beyond what is asked).
   int Shortfall(const ThingConfig* kind) const;
   // Things of the kind the factories still need as input.
   int ForFactories(const ThingConfig* kind) const;

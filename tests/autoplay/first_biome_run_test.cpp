@@ -1,0 +1,177 @@
+// The whole first biome played by the bot, headless, from an empty data folder, as `make play` runs it on a
+// machine without a display: every level finishes in time, each of its buildings completes on the way, and
+// the trace and the saves show each finish.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "core/player_data.h"
+#include "platform/storage/player_prefs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr double kLevelLimit = 20 * 60;  // game seconds a level may take
+
+json ReadJson(const fs::path& path) {
+  std::ifstream f(path);
+  return json::parse(f);
+}
+
+// The scene names of the first biome's levels, in play order, from the shipped configuration.
+std::vector<std::string> FirstBiomeScenes() {
+  fs::path assets = BLOCKYARD_ASSETS_DIR;
+  std::vector<std::string> scenes;
+  json config = ReadJson(assets / "GameConfig.json");
+  for (const auto& level : config["LevelsConfig"]["gameBioms"][0]["Levels"])
+    scenes.push_back(ReadJson(assets / (level.get<std::string>() + ".json"))["SceneName"]);
+  return scenes;
+}
+
+class FirstBiomeRun : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = fs::temp_directory_path() / ("blockyard-autoplay-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::string cmd = std::string("'") + BLOCKYARD_APP + "' --headless --autoplay --trace '" + (dir_ / "t.jsonl").string() +
+                      "' --data-dir '" + (dir_ / "data").string() + "' > '" + (dir_ / "out.txt").string() + "' 2>&1";
+    code_ = std::system(cmd.c_str());
+    std::ifstream f(dir_ / "t.jsonl");
+    for (std::string line; std::getline(f, line);) trace_.push_back(json::parse(line));
+    std::ifstream o(dir_ / "out.txt");
+    output_.assign(std::istreambuf_iterator<char>(o), {});
+  }
+  static void TearDownTestSuite() { fs::remove_all(dir_); }
+
+  static std::vector<json> Events(const std::string& name, const std::string& scene = "") {
+    std::vector<json> out;
+    for (const json& e : trace_)
+      if (e["event"] == name && (scene.empty() || e.value("scene", "") == scene)) out.push_back(e);
+    return out;
+  }
+
+  void EveryLevelFinishesInTimeAndTheRunEndsWithTheBot();
+  void EachBuildingCompletesBeforeItsLevelFinishes();
+  void TheFirstLevelBuildsTheSawmillAndMakesPlanks();
+  void TheSavesShowEachFinish();
+
+  static inline fs::path dir_;
+  static inline int code_ = -1;
+  static inline std::vector<json> trace_;
+  static inline std::string output_;
+};
+
+void FirstBiomeRun::EveryLevelFinishesInTimeAndTheRunEndsWithTheBot() {
+  ASSERT_EQ(code_, 0) << output_.substr(output_.size() - std::min<size_t>(output_.size(), 2000));
+  std::vector<std::string> scenes = FirstBiomeScenes();
+  ASSERT_FALSE(scenes.empty());
+  auto finishes = Events("autoplay_finish");
+  ASSERT_EQ(finishes.size(), scenes.size()) << output_.substr(output_.size() - std::min<size_t>(output_.size(), 2000));
+  for (size_t i = 0; i < scenes.size(); ++i) {
+    SCOPED_TRACE(scenes[i]);
+    EXPECT_EQ(finishes[i]["scene"], scenes[i]);
+    EXPECT_EQ(finishes[i]["level"], static_cast<int>(i) + 1);
+    EXPECT_LT(finishes[i]["gameSeconds"].get<double>(), kLevelLimit);
+    auto states = Events("game_state", scenes[i]);
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.back()["state"], "Finished");
+    EXPECT_NE(output_.find("== level " + std::to_string(i + 1) + " " + scenes[i] + " finished"), std::string::npos);
+  }
+  // It stops once the last asked level is done, not at the time cap.
+  ASSERT_FALSE(trace_.empty());
+  EXPECT_EQ(trace_.back()["event"], "quit");
+  EXPECT_LT(trace_.back()["t"].get<double>(), finishes.back()["t"].get<double>() + 60);
+  EXPECT_NE(output_.find("autoplay: " + std::to_string(scenes.size()) + " level(s) finished"), std::string::npos);
+  EXPECT_TRUE(Events("error").empty()) << Events("error").front().dump();
+}
+
+void FirstBiomeRun::EachBuildingCompletesBeforeItsLevelFinishes() {
+  for (const std::string& scene : FirstBiomeScenes()) {
+    SCOPED_TRACE(scene);
+    auto finished = Events("game_state", scene);
+    ASSERT_FALSE(finished.empty());
+    ASSERT_EQ(finished.back()["state"], "Finished");
+    long long finishFrame = finished.back()["frame"];
+    int sites = 0;
+    bool mainFilled = false;
+    for (const json& p : Events("pattern_filled", scene)) {
+      EXPECT_LE(p["frame"].get<long long>(), finishFrame);
+      p["main"].get<bool>() ? mainFilled = true : ++sites;
+    }
+    EXPECT_TRUE(mainFilled);
+    // Every filled site became its building, in this run and not from a save.
+    auto built = Events("construction_built", scene);
+    EXPECT_GE(sites, 1);
+    EXPECT_EQ(static_cast<int>(built.size()), sites);
+    for (const json& b : built) EXPECT_FALSE(b["loaded"].get<bool>()) << b.dump();
+    EXPECT_FALSE(Events("factory_produced", scene).empty());
+    EXPECT_FALSE(Events("main_building_stage", scene).empty());
+  }
+}
+
+// The first level's story: the sawmill is built, makes planks, and only then does the level finish.
+void FirstBiomeRun::TheFirstLevelBuildsTheSawmillAndMakesPlanks() {
+  ASSERT_FALSE(FirstBiomeScenes().empty());
+  std::string scene = FirstBiomeScenes().front();
+  long long sawmill = -1, planks = -1;
+  for (const json& b : Events("construction_built", scene))
+    if (b["name"] == "Sawmill") sawmill = b["frame"];
+  for (const json& p : Events("factory_produced", scene))
+    if (p["kind"] == "Planks" && planks < 0) planks = p["frame"];
+  auto states = Events("game_state", scene);
+  ASSERT_FALSE(states.empty());
+  EXPECT_GE(sawmill, 0);
+  EXPECT_GT(planks, sawmill);
+  EXPECT_GT(states.back()["frame"].get<long long>(), planks);
+}
+
+// At each finish the level is saved in that frame, and the stored level index points past the biome.
+void FirstBiomeRun::TheSavesShowEachFinish() {
+  std::vector<std::string> scenes = FirstBiomeScenes();
+  for (const std::string& scene : scenes) {
+    SCOPED_TRACE(scene);
+    auto states = Events("game_state", scene);
+    ASSERT_FALSE(states.empty());
+    ASSERT_EQ(states.back()["state"], "Finished");
+    long long frame = states.back()["frame"];
+    int saves = 0;
+    for (const json& s : Events("save")) saves += s["frame"].get<long long>() == frame;
+    EXPECT_GE(saves, 1);
+  }
+  json prefs = ReadJson(dir_ / "data" / by::PlayerPrefs::kFileName)["values"];
+  EXPECT_EQ(prefs[by::PlayerData::CURRENT_LEVEL_INDEX]["int"], static_cast<int>(scenes.size()));
+  EXPECT_EQ(Events("level_index").size(), scenes.size());
+}
+
+// One run, read four ways: each test of its own would be its own process and play the biome again.
+TEST_F(FirstBiomeRun, PlaysEveryLevelThroughFromAnEmptyDataFolder) {
+  {
+    SCOPED_TRACE("every level finishes in time");
+    EveryLevelFinishesInTimeAndTheRunEndsWithTheBot();
+  }
+  {
+    SCOPED_TRACE("each building completes");
+    EachBuildingCompletesBeforeItsLevelFinishes();
+  }
+  {
+    SCOPED_TRACE("the first level's sawmill");
+    TheFirstLevelBuildsTheSawmillAndMakesPlanks();
+  }
+  {
+    SCOPED_TRACE("the saves");
+    TheSavesShowEachFinish();
+  }
+}
+
+}  // namespace
