@@ -59,6 +59,11 @@ AutoplayBot& AutoplayBot::Start(const Settings& settings) {
   return bot;
 }
 
+void AutoplayBot::Stop() {
+  done_ = true;
+  Steer(Vec2(0));
+}
+
 int AutoplayBot::LevelsWanted() const {
   if (settings_.levels > 0) return settings_.levels;
   const auto& bioms = Game::LevelsController().GameBioms();

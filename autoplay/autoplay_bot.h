@@ -24,6 +24,8 @@ class AutoplayBot {
   static AutoplayBot& Start(const Settings& settings);
 
   bool Done() const { return done_; }
+  // Stops playing for good; the character is left standing where it is.
+  void Stop();
   int FinishedLevels() const { return finished_; }
   // How many levels it plays before it is done.
   int LevelsWanted() const;
