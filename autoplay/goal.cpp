@@ -96,7 +96,7 @@ Goal Deliver(const Look& look, const Avoided& avoided) {
   return {Goal::Kind::Deliver, &site->pattern->gameObject(), AreaOf(*site), nullptr};
 }
 
-// Into the nearest factory that takes something carried; only what the wants ask for unless `anything`.
+// Into the nearest factory with room for something carried (for what the wants ask of factories, when given).
 Goal Feed(const Look& look, const Wants* wants, const Avoided& avoided) {
   const BackPackController& pack = *look.player.backpack;
   auto takes = [&](const FactoryView& f) { return CarriesFor(f, pack, wants) && !avoided.count(f.object); };
@@ -133,11 +133,11 @@ int Junk(const Look& look, const Wants& wants) {
   return junk;
 }
 
-// Only junk left, and much of it (or a full backpack nothing takes): into the nearest trash can.
-Goal Dump(const Look& look, const Wants& wants, const Avoided& avoided) {
+// Much junk and nothing else carried (or, when `stuck`, besides other things): into the nearest trash can.
+Goal Dump(const Look& look, const Wants& wants, const Avoided& avoided, bool stuck = false) {
   const BackPackController& pack = *look.player.backpack;
   int junk = Junk(look, wants);
-  if (junk == 0 || (junk < pack.Count() && !pack.IsFull()) || junk * kJunkShare < pack.MaxThingsCount()) return {};
+  if (junk == 0 || (junk < pack.Count() && !stuck) || junk * kJunkShare < pack.MaxThingsCount()) return {};
   auto can = Nearest(look.trashCans, look.player.position(), [](Collider* c) { return Centre(*c); },
                      [&](Collider* c) { return !avoided.count(&c->gameObject()); });
   if (!can) return {};
@@ -152,12 +152,12 @@ Goal ChooseGoal(const Look& look, const Avoided& avoided) {
   if (!look.player.backpack) return {};
   const BackPackController& pack = *look.player.backpack;
   auto found = [](const Goal& g) { return g.kind != Goal::Kind::None; };
-  if (Goal g = Dump(look, Wants(look.sites, look.factories, pack), avoided); found(g)) return g;
+  Wants all(look.sites, look.factories, pack);
+  if (Goal g = Dump(look, all, avoided); found(g)) return g;
   // With little room left it unloads before it fetches more.
   if (pack.FreeSlotsCount() * kLowRoomShare < pack.MaxThingsCount()) {
-    Wants wants(look.sites, look.factories, pack);
     if (Goal g = Deliver(look, avoided); found(g)) return g;
-    if (Goal g = Feed(look, &wants, avoided); found(g)) return g;
+    if (Goal g = Feed(look, &all, avoided); found(g)) return g;
   }
   // The construction sites before the main building: their wants alone first, then everything's.
   Look sitesOnly = look;
@@ -169,10 +169,10 @@ Goal ChooseGoal(const Look& look, const Avoided& avoided) {
     if (Goal g = Feed(*l, &wants, avoided); found(g)) return g;
     if (Goal g = Wait(*l, wants, avoided); found(g)) return g;
   }
-  // A full backpack that nothing asks for: whatever a factory takes goes in, else it is thrown away.
+  // A full backpack that nothing takes as it is: whatever a factory takes goes in, else the junk goes.
   if (!pack.IsFull()) return {};
   if (Goal g = Feed(look, nullptr, avoided); found(g)) return g;
-  return Dump(look, Wants(look.sites, look.factories, pack), avoided);
+  return Dump(look, all, avoided, true);
 }
 
 bool WorthKeeping(const Goal& goal, const Look& look) {
