@@ -122,7 +122,9 @@ int Junk(const Look& look, const Wants& wants) {
   int junk = 0;
   std::map<const ThingConfig*, int> kinds;
   for (const ThingPtr& t : look.player.backpack->MyThings()) ++kinds[t->Config().get()];
-  for (auto& [kind, count] : kinds) {
+  for (const auto& entry : kinds) {
+    const ThingConfig* kind = entry.first;  // named, not bound: clang 14 lambdas cannot capture bindings
+    int count = entry.second;
     bool wanted = wants.Shortfall(kind) + count > 0 ||
                   std::any_of(look.factories.begin(), look.factories.end(), [&](const FactoryView& f) {
                     const FactoryView::Pile* in = f.Input(kind);
