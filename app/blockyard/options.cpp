@@ -9,7 +9,8 @@ namespace by {
 const char* UsageText() {
   return "usage: blockyard [--headless] [--data-dir DIR] [--remote-config FILE] [--seed N]\n"
          "                 [--frames N | --seconds S] [--fixed-dt DT] [--trace FILE] [--autoplay]\n"
-         "                 [--autoplay-levels N] [--finish-after S] [--screenshot FILE] [--assets DIR]\n";
+         "                 [--autoplay-levels N] [--finish-after S] [--screenshot FILE] [--assets DIR]\n"
+         "       blockyard --bench-render [--screenshot FILE]\n";
 }
 
 namespace {
@@ -42,6 +43,7 @@ std::optional<RunOptions> ParseOptions(int argc, char** argv, std::string& error
     std::string a = argv[i];
     if (a == "--headless") o.headless = true;
     else if (a == "--autoplay") o.autoplay = true;
+    else if (a == "--bench-render") o.benchRender = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (auto it = valued.find(a); it != valued.end()) {
       if (i + 1 >= argc) { error = a + " needs a value"; return std::nullopt; }

@@ -21,6 +21,7 @@ struct RunOptions {
   double fixedDt = 1.0 / 60.0;
   bool fixedDtGiven = false;
   std::optional<double> finishAfter;  // debug: finish each level this many game seconds after InGame
+  bool benchRender = false;  // print frame times of the renderer instead of playing
   bool help = false;
 };
 

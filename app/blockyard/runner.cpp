@@ -6,6 +6,7 @@
 #include <emscripten.h>
 #endif
 
+#include "app/blockyard/render_bench.h"
 #include "autoplay/autoplay_bot.h"
 #include "core/debug_level_finisher.h"
 #include "core/game.h"
@@ -132,6 +133,7 @@ class GameLoop {
 }  // namespace
 
 int Run(const RunOptions& o) {
+  if (o.benchRender) return RunRenderBench(o);
   StartServices(o);
   BackendOptions bo;
   bo.screenshotPath = o.screenshotPath;

@@ -130,12 +130,14 @@ TEST_F(ScenePixels, ShadowDarkensTheGroundBehindTheBlock) {
 }
 
 TEST_F(ScenePixels, OverlayImageDrawsOverTheWorld) {
-  world_.LoadSceneText(Scene(std::string(kRedBlock) + R"(,
+  std::string objects = kRedBlock;
+  objects += R"(,
     {"name": "UI", "components": [{"type": "Canvas"}], "children": [
       {"name": "Badge", "components": [
         {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
          "anchoredPosition": [0, 0], "sizeDelta": [20, 20]},
-        {"type": "Image", "color": [0, 1, 0, 1]}]}]})"));
+        {"type": "Image", "color": [0, 1, 0, 1]}]}]})";
+  world_.LoadSceneText(Scene(objects));
   gl::Frame f = Draw();
   Rgb centre = At(f, kWidth / 2, kHeight / 2);
   EXPECT_LT(centre.r, 10);

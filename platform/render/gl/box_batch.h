@@ -10,7 +10,7 @@ namespace by::gl {
 struct BoxInstance {
   glm::mat4 model{1};
   Vec4 color{1};
-  Vec4 params{0};  // style, pattern scale
+  Vec4 params{0};  // style, pattern scale, hidden-face bits
 };
 
 class BoxBatch {

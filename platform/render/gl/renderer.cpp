@@ -15,6 +15,7 @@
 #include "platform/render/data/render_settings.h"
 #include "platform/render/data/renderers.h"
 #include "platform/render/gl/frustum.h"
+#include "platform/render/gl/hidden_faces.h"
 #include "platform/render/gl/shaders.h"
 
 namespace by::gl {
@@ -62,13 +63,20 @@ void SceneRenderer::Gather(const View& view) {
       if (color.a <= 0) continue;
       glm::mat4 model = BoxModel(m, b);
       BoxInstance inst = Instance(model, color, b);
-      if (r->castShadows && color.a >= 0.999f) casters_.push_back(inst);
-      if (!frustum.Overlaps(Vec3(model[3]), Radius(model))) {
-        ++stats_.culled;
+      bool inView = frustum.Overlaps(Vec3(model[3]), Radius(model));
+      if (!inView) ++stats_.culled;
+      if (color.a < 0.999f) {
+        if (inView) clear_.push_back(inst);
         continue;
       }
-      (color.a >= 0.999f ? opaque_ : clear_).push_back(inst);
+      solid_.push_back(inst);
+      solidUse_.push_back(static_cast<uint8_t>((inView ? 1 : 0) | (r->castShadows ? 2 : 0)));
     }
+  }
+  MarkHiddenFaces(solid_);
+  for (size_t i = 0; i < solid_.size(); ++i) {
+    if (solidUse_[i] & 1) opaque_.push_back(solid_[i]);
+    if (solidUse_[i] & 2) casters_.push_back(solid_[i]);
   }
   // Opaque boxes near to far by their far side, so that hidden pixels fail the depth test before
   // shading (the ground goes last); see-through boxes far to near by their centre.
@@ -153,7 +161,6 @@ void SceneRenderer::DrawWorld(const View& view, const glm::mat4& lightViewProj, 
   glBindTexture(GL_TEXTURE_2D, shadows ? shadow_->texture() : 0);
   glUniform1i(glGetUniformLocation(boxProgram_, "uShadow"), 2);
   SetFloat(boxProgram_, "uShadowOn", shadows ? 1.0f : 0.0f);
-  SetFloat(boxProgram_, "uShadowTexel", 1.0f / std::max(shadow_->resolution(), 1));
   SetFloat(boxProgram_, "uShadowStrength", sun ? sun->shadowStrength : 0.0f);
   SetFloat(boxProgram_, "uShadowDistance", q.shadowDistance);
   SetVec3(boxProgram_, "uLightDir", sun ? sun->transform().forward() : Vec3(0, -1, 0));
@@ -192,7 +199,7 @@ void SceneRenderer::DrawWorld(const View& view, const glm::mat4& lightViewProj, 
 
 void SceneRenderer::Render(int width, int height) {
   stats_ = RenderStats{};
-  casters_.clear(), opaque_.clear(), clear_.clear(), hulls_.clear(), all_.clear();
+  casters_.clear(), opaque_.clear(), clear_.clear(), hulls_.clear(), all_.clear(), solid_.clear(), solidUse_.clear();
   RenderScene::Get().beforeRender.SafeInvoke();
   const auto& look = RenderSettings::Get();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a frame of the world: the shadow map, every box (blocks, characters, buildings, ground and
 // particles) lit by the sun with fog, outlines, see-through boxes, then world and overlay UI.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,9 @@ class SceneRenderer {
   // This frame's instances: opaque casters, then other opaque ones, then see-through (far to near),
   // then outline hulls.
   std::vector<BoxInstance> casters_, opaque_, clear_, hulls_, all_;
+  // Opaque boxes before culling, with their uses (1: in view, 2: casts a shadow).
+  std::vector<BoxInstance> solid_;
+  std::vector<uint8_t> solidUse_;
   UIDrawList uiList_;
   RenderStats stats_;
 };

@@ -18,6 +18,11 @@ uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec3 vWorld;
+// Faces the renderer marked as touching a neighbouring cube collapse to a point outside the view.
+bool Hidden(vec3 n, float mask) {
+  int face = n.x > 0.5 ? 0 : (n.x < -0.5 ? 1 : (n.y > 0.5 ? 2 : (n.y < -0.5 ? 3 : (n.z > 0.5 ? 4 : 5))));
+  return ((int(mask + 0.5) >> face) & 1) == 1;
+}
 flat out vec3 vAmbientLight;  // per face: the shaded face's ambient and sun parts
 flat out vec3 vSunLight;
 flat out float vNdl;
@@ -44,7 +49,7 @@ void main() {
   vStyle = int(iParams.x + 0.5);
   vPattern = iParams.y;
   vLight = uLightViewProj * world;
-  gl_Position = uViewProj * world;
+  gl_Position = Hidden(aNormal, iParams.z) ? vec4(2.0, 2.0, 2.0, 1.0) : uViewProj * world;
 }
 )";
 
@@ -64,7 +69,6 @@ flat in int vStyle;
 flat in float vPattern;
 uniform sampler2DShadow uShadow;
 uniform float uShadowOn;
-uniform float uShadowTexel;
 uniform float uShadowStrength;
 uniform float uShadowDistance;
 uniform vec3 uCameraPos;
@@ -127,18 +131,15 @@ vec3 Styled(vec3 base, vec2 uv, vec2 halfSize, float texel, float v) {
   return base * (1.0 + v * 0.05);
 }
 
-float ShadowLight(float ndl) {
+float ShadowLight(float ndl, float dist) {
   if (uShadowOn < 0.5 || ndl <= 0.0) return 1.0;
   vec3 s = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
   float bias = 0.0008 + 0.0025 * (1.0 - ndl);
-  // Four filtered taps half a texel apart: a soft edge for the price of four lookups.
-  float h = uShadowTexel * 0.5;
-  float lit = 0.25 * (texture(uShadow, vec3(s.xy + vec2(-h, -h), s.z - bias)) +
-                      texture(uShadow, vec3(s.xy + vec2(h, -h), s.z - bias)) +
-                      texture(uShadow, vec3(s.xy + vec2(-h, h), s.z - bias)) +
-                      texture(uShadow, vec3(s.xy + vec2(h, h), s.z - bias)));
-  float fade = smoothstep(uShadowDistance * 0.8, uShadowDistance, length(vWorld - uCameraPos));
+  // One filtered tap: the sampler compares and blends the four nearest texels, a soft enough edge at a
+  // quarter of the cost of four taps on a software rasteriser.
+  float lit = texture(uShadow, vec3(s.xy, s.z - bias));
+  float fade = smoothstep(uShadowDistance * 0.8, uShadowDistance, dist);
   return mix(lit, 1.0, fade);
 }
 
@@ -156,9 +157,9 @@ void main() {
     vec2 edge = halfSize - abs(uv);
     c *= mix(0.72, 1.0, smoothstep(0.0, 0.045, min(edge.x, edge.y)));
   }
-  float shadow = 1.0 - uShadowStrength * (1.0 - ShadowLight(vNdl));
-  vec3 lit = c * (vAmbientLight + vSunLight * shadow);
   float dist = length(vWorld - uCameraPos);
+  float shadow = 1.0 - uShadowStrength * (1.0 - ShadowLight(vNdl, dist));
+  vec3 lit = c * (vAmbientLight + vSunLight * shadow);
   float fog = uFog.z * clamp((dist - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
   outColor = vec4(mix(lit, uFogColor, fog), vColor.a);
 }
@@ -171,12 +172,19 @@ layout(location = 2) in vec4 iM0;
 layout(location = 3) in vec4 iM1;
 layout(location = 4) in vec4 iM2;
 layout(location = 5) in vec4 iM3;
+layout(location = 1) in vec3 aNormal;
 layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec4 iParams;
 uniform mat4 uViewProj;
 out vec4 vColor;
+// Faces the renderer marked as touching a neighbouring cube collapse to a point outside the view.
+bool Hidden(vec3 n, float mask) {
+  int face = n.x > 0.5 ? 0 : (n.x < -0.5 ? 1 : (n.y > 0.5 ? 2 : (n.y < -0.5 ? 3 : (n.z > 0.5 ? 4 : 5))));
+  return ((int(mask + 0.5) >> face) & 1) == 1;
+}
 void main() {
   vColor = iColor;
-  gl_Position = uViewProj * (mat4(iM0, iM1, iM2, iM3) * vec4(aPos, 1.0));
+  gl_Position = Hidden(aNormal, iParams.z) ? vec4(2.0, 2.0, 2.0, 1.0) : uViewProj * (mat4(iM0, iM1, iM2, iM3) * vec4(aPos, 1.0));
 }
 )";
 

@@ -1,0 +1,15 @@
+#pragma once
+// Faces of cubes that touch another opaque cube of the same size are never seen; marking them lets the
+// vertex shader drop them, which saves most of the triangles of a block field (a software rasteriser
+// pays for every triangle it sets up).
+#include <vector>
+
+#include "platform/render/gl/box_batch.h"
+
+namespace by::gl {
+
+// Sets params.z of each instance to its hidden-face bits (+x, -x, +y, -y, +z, -z); all boxes are opaque.
+// Only axis-aligned cubes take part.
+void MarkHiddenFaces(std::vector<BoxInstance>& boxes);
+
+}  // namespace by::gl
