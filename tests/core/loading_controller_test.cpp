@@ -63,7 +63,8 @@ TEST_F(Loading, AFullLevelChangeBehindTheScreen) {
   EXPECT_EQ(percents.front(), "0%");
   EXPECT_NE(std::find(percents.begin(), percents.end(), "45%"), percents.end());
   EXPECT_EQ(percents.back(), "100%");
-  EXPECT_EQ(L().percentText, nullptr);
+  ASSERT_NE(L().percentText, nullptr);  // the screen's own text shows what the controller holds
+  EXPECT_EQ(L().percentText->text, "100%");
   EXPECT_FALSE(L().isShowed());
   EXPECT_FALSE(L().content->activeSelf());
   EXPECT_FALSE(L().canvasGroup->blocksRaycasts);

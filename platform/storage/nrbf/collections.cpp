@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 namespace by::nrbf {
 namespace {
@@ -79,18 +80,30 @@ void CheckKeyType(const TypeSpec& key) {
 
 }  // namespace
 
+namespace {
+
+// Reserved up front: GCC 12 misreads the appends to a short string as out of bounds (-Warray-bounds).
+std::string Qualified(std::string_view name, std::string_view library) {
+  std::string s;
+  s.reserve(name.size() + 2 + library.size());
+  s.append(name).append(", ").append(library);
+  return s;
+}
+
+}  // namespace
+
 std::string QualifiedTypeName(const TypeSpec& t) {
   switch (t.kind) {
-    case BinaryType::Primitive: return PrimitiveTypeName(t.primitive) + ", " + kSystemLibrary;
-    case BinaryType::String: return std::string("System.String, ") + kSystemLibrary;
-    case BinaryType::Class: return t.className + ", " + t.library;
-    case BinaryType::SystemClass: return t.className + ", " + kSystemLibrary;
-    case BinaryType::PrimitiveArray: return PrimitiveTypeName(t.primitive) + "[], " + kSystemLibrary;
-    case BinaryType::StringArray: return std::string("System.String[], ") + kSystemLibrary;
-    case BinaryType::ObjectArray: return std::string("System.Object[], ") + kSystemLibrary;
+    case BinaryType::Primitive: return Qualified(PrimitiveTypeName(t.primitive), kSystemLibrary);
+    case BinaryType::String: return Qualified("System.String", kSystemLibrary);
+    case BinaryType::Class: return Qualified(t.className, t.library);
+    case BinaryType::SystemClass: return Qualified(t.className, kSystemLibrary);
+    case BinaryType::PrimitiveArray: return Qualified(PrimitiveTypeName(t.primitive) + "[]", kSystemLibrary);
+    case BinaryType::StringArray: return Qualified("System.String[]", kSystemLibrary);
+    case BinaryType::ObjectArray: return Qualified("System.Object[]", kSystemLibrary);
     case BinaryType::Object: break;
   }
-  return std::string("System.Object, ") + kSystemLibrary;
+  return Qualified("System.Object", kSystemLibrary);
 }
 
 std::string ListClassName(PrimitiveType element) {
