@@ -22,7 +22,7 @@ namespace {
 constexpr int kWidth = 540, kHeight = 960;
 constexpr int kWarmUpFrames = 20, kFrames = 300;
 
-// Block fields in front of the level camera: six fields of 10 x 10 blocks, five high, of four kinds.
+// Block fields in front of the level camera: six fields of 10 x 10 blocks, six high (3,600, of which over 3,000 in view), of four kinds.
 std::string BenchScene() {
   struct Kind {
     const char* style;
@@ -37,12 +37,12 @@ std::string BenchScene() {
      "components": [{"type": "Camera", "fieldOfView": 50, "nearClipPlane": 0.3, "farClipPlane": 200}]},
     {"name": "Sun", "rotation": [50, -35, 0], "components": [{"type": "Light", "intensity": 1}]},
     {"name": "Ground", "components": [{"type": "GroundTiles", "size": [80, 80], "tileSize": 2}]})";
-  const float block = 0.45f;
+  const float block = 0.4f;
   int n = 0;
   for (int field = 0; field < 6; ++field) {
-    float x0 = (field % 2 == 0 ? -4.6f : 0.2f), z0 = -2.5f + static_cast<float>(field / 2) * 4.9f;
+    float x0 = (field % 2 == 0 ? -4.1f : 0.3f), z0 = -1.6f + static_cast<float>(field / 2) * 4.4f;
     const Kind& kind = kinds[field % 4];
-    for (int y = 0; y < 5; ++y)
+    for (int y = 0; y < 6; ++y)
       for (int z = 0; z < 10; ++z)
         for (int x = 0; x < 10; ++x) {
           char buf[320];

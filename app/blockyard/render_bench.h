@@ -1,5 +1,5 @@
 #pragma once
-// `blockyard --bench-render`: draws a level-like scene with at least 3,000 blocks in view into an
+// `blockyard --bench-render`: draws a level-like scene with over 3,000 blocks in view into an
 // offscreen buffer of the phone's size and prints frame-time figures.
 #include "app/blockyard/options.h"
 
