@@ -23,18 +23,32 @@ using nlohmann::json;
 
 constexpr double kLevelLimit = 20 * 60;  // game seconds a level may take
 
+// Under AddressSanitizer the game runs many times slower: there the first level stands for the biome.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t kLevelsPlayed = 1;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr size_t kLevelsPlayed = 1;
+#else
+constexpr size_t kLevelsPlayed = 0;  // all
+#endif
+#else
+constexpr size_t kLevelsPlayed = 0;
+#endif
+
 json ReadJson(const fs::path& path) {
   std::ifstream f(path);
   return json::parse(f);
 }
 
-// The scene names of the first biome's levels, in play order, from the shipped configuration.
+// The scene names of the first biome's levels the run plays, in play order, from the shipped configuration.
 std::vector<std::string> FirstBiomeScenes() {
   fs::path assets = BLOCKYARD_ASSETS_DIR;
   std::vector<std::string> scenes;
   json config = ReadJson(assets / "GameConfig.json");
   for (const auto& level : config["LevelsConfig"]["gameBioms"][0]["Levels"])
     scenes.push_back(ReadJson(assets / (level.get<std::string>() + ".json"))["SceneName"]);
+  if (kLevelsPlayed > 0 && scenes.size() > kLevelsPlayed) scenes.resize(kLevelsPlayed);
   return scenes;
 }
 
@@ -44,7 +58,8 @@ class FirstBiomeRun : public ::testing::Test {
     dir_ = fs::temp_directory_path() / ("blockyard-autoplay-" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    std::string cmd = std::string("'") + BLOCKYARD_APP + "' --headless --autoplay --trace '" + (dir_ / "t.jsonl").string() +
+    std::string levels = kLevelsPlayed > 0 ? " --autoplay-levels " + std::to_string(kLevelsPlayed) : "";
+    std::string cmd = std::string("'") + BLOCKYARD_APP + "' --headless --autoplay" + levels + " --trace '" + (dir_ / "t.jsonl").string() +
                       "' --data-dir '" + (dir_ / "data").string() + "' > '" + (dir_ / "out.txt").string() + "' 2>&1";
     code_ = std::system(cmd.c_str());
     std::ifstream f(dir_ / "t.jsonl");
