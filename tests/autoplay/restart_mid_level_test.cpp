@@ -110,12 +110,14 @@ TEST_F(RestartMidLevel, RestoresPatternsSitesFactoriesAndTheBackpack) {
   bot.Stop();
   // Let the last hand-overs, flights and factory cycles settle, then the autosave catch up.
   Snapshot before = Take();
-  for (int quiet = 0; quiet < 4;) {
+  int quiet = 0;
+  for (int second = 0; second < 120 && quiet < 4; ++second) {
     w.StepSeconds(1, kDt);
     Snapshot now = Take();
     quiet = now == before ? quiet + 1 : 0;
     before = now;
   }
+  ASSERT_EQ(quiet, 4) << "the level never came to rest: " << before;
   ASSERT_GT(Count(before, "backpack ", false), 0) << before;
   ASSERT_GT(Count(before, "factory ", false), 0) << before;
 
