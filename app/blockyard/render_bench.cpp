@@ -91,7 +91,8 @@ int RunRenderBench(const RunOptions& o) {
   double mean = 0;
   for (double m : ms) mean += m / static_cast<double>(ms.size());
   std::printf("render bench: %s, %d x %d, %d frames\n", context->renderer().c_str(), kWidth, kHeight, kFrames);
-  std::printf("  boxes drawn %d (culled %d), shadow casters %d\n", st.boxes, st.culled, st.shadowCasters);
+  std::printf("  boxes in view %d: drawn %d, enclosed %d; culled %d; shadow casters %d\n", st.boxes + st.enclosed,
+              st.boxes, st.enclosed, st.culled, st.shadowCasters);
   std::printf("  frame ms: median %.2f  p95 %.2f  mean %.2f  min %.2f  max %.2f\n", Percentile(ms, 0.5),
               Percentile(ms, 0.95), mean, Percentile(ms, 0), Percentile(ms, 1));
   World::Reset();

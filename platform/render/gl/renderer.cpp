@@ -75,6 +75,10 @@ void SceneRenderer::Gather(const View& view) {
   }
   MarkHiddenFaces(solid_);
   for (size_t i = 0; i < solid_.size(); ++i) {
+    if (solid_[i].params.z >= 63) {  // enclosed on all sides: neither seen nor casting a shadow
+      stats_.enclosed += solidUse_[i] & 1;
+      continue;
+    }
     if (solidUse_[i] & 1) opaque_.push_back(solid_[i]);
     if (solidUse_[i] & 2) casters_.push_back(solid_[i]);
   }

@@ -19,6 +19,7 @@ namespace by::gl {
 struct RenderStats {
   int boxes = 0;    // drawn this frame, after culling
   int culled = 0;
+  int enclosed = 0;  // in view but skipped, hidden on every side by neighbouring cubes
   int shadowCasters = 0;
   int uiTriangles = 0;
 };
