@@ -34,7 +34,9 @@ void RateUsController::ShowIfNeed(std::function<void(bool)> callBack) {
 Routine RateUsController::Prompt(std::function<void(bool)> callBack) {
   auto answer = std::make_shared<std::optional<bool>>();
   Sdk::RequestReview([answer](bool shown) { *answer = shown; });
-  if (!answer->has_value()) co_await WaitUntil([answer] { return answer->has_value(); });
+  // Named, so that no closure object lives across the suspension in the routine's frame.
+  std::function<bool()> answered = [answer] { return answer->has_value(); };
+  if (!answer->has_value()) co_await WaitUntil(answered);
   bool shown = **answer;
   if (shown) co_await WaitRealSeconds(1);
   SafeInvoke(callBack, shown);

@@ -9,10 +9,10 @@ namespace by {
 BY_COMPONENT(DurabilityVisual);
 
 namespace {
-const Vec3 kPunch{0.2f, 0, 0.2f};
-constexpr float kPunchSeconds = 1;
-constexpr int kPunchVibrato = 4;
-constexpr float kPunchElasticity = 1;
+const Vec3 kHitPunch{0.2f, 0, 0.2f};
+constexpr float kHitPunchSeconds = 1;
+constexpr int kHitPunchVibrato = 4;
+constexpr float kHitPunchElasticity = 1;
 }  // namespace
 
 void DurabilityVisual::Start() {
@@ -47,7 +47,7 @@ void DurabilityVisual::Hide(GameObject& visual) {
 void DurabilityVisual::Wobble(GameObject& visual) {
   Tweens::Get().Kill(visual.transform(), true);
   visual.transform().SetLocalScale(Vec3(1));
-  Tween::PunchScale(visual.transform(), kPunch, kPunchSeconds, kPunchVibrato, kPunchElasticity);
+  Tween::PunchScale(visual.transform(), kHitPunch, kHitPunchSeconds, kHitPunchVibrato, kHitPunchElasticity);
 }
 
 }  // namespace by

@@ -2,18 +2,18 @@
 
 namespace by {
 namespace {
-std::shared_ptr<IBuildingInterstitials>& Registered() {
+std::shared_ptr<IBuildingInterstitials>& RegisteredService() {
   static std::shared_ptr<IBuildingInterstitials> service;
   return service;
 }
 }  // namespace
 
-std::shared_ptr<IBuildingInterstitials> IBuildingInterstitials::Service() { return Registered(); }
+std::shared_ptr<IBuildingInterstitials> IBuildingInterstitials::Service() { return RegisteredService(); }
 void IBuildingInterstitials::SetService(std::shared_ptr<IBuildingInterstitials> service) {
-  Registered() = std::move(service);
+  RegisteredService() = std::move(service);
 }
 int IBuildingInterstitials::CountPutResourcesOrDefault() {
-  return Registered() ? Registered()->CountPutResourcesToShow() : 10;
+  return RegisteredService() ? RegisteredService()->CountPutResourcesToShow() : 10;
 }
 
 }  // namespace by

@@ -2,16 +2,16 @@
 
 namespace by {
 namespace {
-IFactoryAdvertisement::Maker& Registered() {
+IFactoryAdvertisement::Maker& RegisteredMaker() {
   static IFactoryAdvertisement::Maker maker;
   return maker;
 }
 }  // namespace
 
-void IFactoryAdvertisement::SetMaker(Maker maker) { Registered() = std::move(maker); }
+void IFactoryAdvertisement::SetMaker(Maker maker) { RegisteredMaker() = std::move(maker); }
 
 std::unique_ptr<IFactoryAdvertisement> IFactoryAdvertisement::Create(const FactoryAdvertisementSetup& setup) {
-  return Registered() ? Registered()(setup) : nullptr;
+  return RegisteredMaker() ? RegisteredMaker()(setup) : nullptr;
 }
 
 }  // namespace by

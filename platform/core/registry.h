@@ -122,10 +122,10 @@ bool RegisterAsset(const char* name) {
 #define BY_CONCAT2(a, b) a##b
 #define BY_CONCAT(a, b) BY_CONCAT2(a, b)
 #define BY_COMPONENT(T) \
-  [[maybe_unused]] static const bool BY_CONCAT(by_component_registered_, __LINE__) = ::by::RegisterComponent<T>(#T)
+  [[maybe_unused]] static const bool BY_CONCAT(by_component_registered_, __COUNTER__) = ::by::RegisterComponent<T>(#T)
 #define BY_COMPONENT_NAMED(T, NAME) \
-  [[maybe_unused]] static const bool BY_CONCAT(by_component_registered_, __LINE__) = ::by::RegisterComponent<T>(NAME)
+  [[maybe_unused]] static const bool BY_CONCAT(by_component_registered_, __COUNTER__) = ::by::RegisterComponent<T>(NAME)
 #define BY_ASSET(T) \
-  [[maybe_unused]] static const bool BY_CONCAT(by_asset_registered_, __LINE__) = ::by::RegisterAsset<T>(#T)
+  [[maybe_unused]] static const bool BY_CONCAT(by_asset_registered_, __COUNTER__) = ::by::RegisterAsset<T>(#T)
 
 }  // namespace by

@@ -6,12 +6,12 @@
 
 namespace by {
 namespace {
-struct State {
+struct TimeState {
   float delta = 0, unscaledDelta = 0, scale = 1;
   double time = 0, unscaled = 0;
   int64_t frames = 0;
 };
-State g;
+TimeState g;
 int64_t g_wallOverride = 0;
 // 0001-01-01 to 1970-01-01 in 100-ns ticks.
 constexpr int64_t kUnixEpochTicks = 621355968000000000LL;
@@ -35,7 +35,7 @@ void Time::Advance(double realSeconds) {
   ++g.frames;
 }
 
-void Time::Reset() { g = State{}; }
+void Time::Reset() { g = TimeState{}; }
 
 int64_t UtcNowTicks() {
   if (g_wallOverride) return g_wallOverride;

@@ -5,7 +5,7 @@
 namespace by::geom {
 namespace {
 
-constexpr float kTiny = 1e-12f;
+constexpr float kTinyCast = 1e-12f;
 
 std::optional<float> RaySphere(Vec3 center, float r, Vec3 o, Vec3 d) {
   Vec3 oc = o - center;
@@ -23,7 +23,7 @@ std::optional<float> RayCylinderSide(const Capsule& c, Vec3 o, Vec3 d) {
   Vec3 ba = c.b - c.a, oa = o - c.a;
   float baba = glm::dot(ba, ba), bard = glm::dot(ba, d), baoa = glm::dot(ba, oa);
   float qa = baba - bard * bard;
-  if (baba <= kTiny || qa <= kTiny) return std::nullopt;
+  if (baba <= kTinyCast || qa <= kTinyCast) return std::nullopt;
   float qb = baba * glm::dot(d, oa) - baoa * bard;
   float qc = baba * glm::dot(oa, oa) - baoa * baoa - c.radius * c.radius * baba;
   float h = qb * qb - qa * qc;
@@ -57,7 +57,7 @@ std::optional<CastHit> RayBox(const Box& box, Vec3 origin, Vec3 direction, float
   float enter = -std::numeric_limits<float>::max(), exit = std::numeric_limits<float>::max();
   Vec3 normal{0};
   for (int i = 0; i < 3; ++i) {
-    if (std::abs(d[i]) <= kTiny) {
+    if (std::abs(d[i]) <= kTinyCast) {
       if (std::abs(o[i]) > box.half[i]) return std::nullopt;
       continue;
     }
@@ -110,11 +110,11 @@ std::optional<CastHit> CapsuleCast(const Capsule& c, Vec3 motion, const Shape& t
     float closing = -glm::dot(motion, n);
     float gap = cl.distance - reach;
     if (gap <= kTolerance) {
-      if (closing <= kTiny) return std::nullopt;
+      if (closing <= kTinyCast) return std::nullopt;
       Vec3 point = cl.onShape + n * target.radius();
       return CastHit{t, point, n, UpmostFace(target, point, n)};
     }
-    if (closing <= kTiny) return std::nullopt;
+    if (closing <= kTinyCast) return std::nullopt;
     t += gap / closing;
     if (t > 1) return std::nullopt;
   }

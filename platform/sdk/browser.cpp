@@ -18,12 +18,12 @@
 namespace by {
 namespace {
 
-struct State {
+struct BrowserState {
   bool headless = true;
   std::string command = "xdg-open";
 };
-State& S() {
-  static State s;
+BrowserState& BrowserShared() {
+  static BrowserState s;
   return s;
 }
 
@@ -66,7 +66,7 @@ bool Launch(const std::string& url) {
 }
 
 bool Launch(const std::string& url) {
-  std::string program = S().command, address = url;
+  std::string program = BrowserShared().command, address = url;
   char* const argv[] = {program.data(), address.data(), nullptr};
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
@@ -91,14 +91,14 @@ bool OpenUrl(const std::string& url) {
     Log::Error("Only http and https addresses are opened: " + url);
     return false;
   }
-  if (S().headless) {
+  if (BrowserShared().headless) {
     Log::Info("Open URL: " + url);
     return true;
   }
   return Launch(url);
 }
 
-void SetBrowserHeadless(bool headless) { S().headless = headless; }
-void SetBrowserCommand(const std::string& program) { S().command = program; }
+void SetBrowserHeadless(bool headless) { BrowserShared().headless = headless; }
+void SetBrowserCommand(const std::string& program) { BrowserShared().command = program; }
 
 }  // namespace by

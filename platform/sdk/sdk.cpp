@@ -11,7 +11,7 @@
 namespace by {
 namespace {
 
-struct State {
+struct SdkState {
   bool started = false;
   bool initialized = false;
   double startedAt = 0;
@@ -27,93 +27,93 @@ struct State {
   bool reviewShown = false;
   Sdk::ReviewPresenter reviewPresenter;
 };
-State& S() {
-  static State s;
+SdkState& SdkShared() {
+  static SdkState s;
   return s;
 }
 // Outside the state: a reset must not bring back an old revision.
 uint64_t g_remoteRevision = 0;
 
 nlohmann::json LoadRemote() {
-  if (S().remote) return *S().remote;
-  if (S().remoteFile.empty()) return nlohmann::json::object();
-  std::ifstream f(S().remoteFile);
+  if (SdkShared().remote) return *SdkShared().remote;
+  if (SdkShared().remoteFile.empty()) return nlohmann::json::object();
+  std::ifstream f(SdkShared().remoteFile);
   if (!f) {
-    Log::Error("Remote config file not found: " + S().remoteFile);
+    Log::Error("Remote config file not found: " + SdkShared().remoteFile);
     return nlohmann::json::object();
   }
   try {
     auto doc = nlohmann::json::parse(f);
     if (doc.is_object()) return doc;
-    Log::Error("Remote config is not a JSON object: " + S().remoteFile);
+    Log::Error("Remote config is not a JSON object: " + SdkShared().remoteFile);
   } catch (const std::exception& e) {
-    Log::Error("Remote config is not valid JSON: " + S().remoteFile + ": " + e.what());
+    Log::Error("Remote config is not valid JSON: " + SdkShared().remoteFile + ": " + e.what());
   }
   return nlohmann::json::object();
 }
 
 const nlohmann::json& Texts() {
-  if (!S().texts) {
-    S().texts = nlohmann::json::object();
-    for (const std::string& lang : {std::string("en"), S().language}) {
+  if (!SdkShared().texts) {
+    SdkShared().texts = nlohmann::json::object();
+    for (const std::string& lang : {std::string("en"), SdkShared().language}) {
       auto text = Resources::ReadFile("texts/" + lang + ".json");
       if (!text) continue;
       try {
         auto doc = nlohmann::json::parse(*text);
-        for (auto it = doc.begin(); it != doc.end(); ++it) (*S().texts)[it.key()] = it.value();
+        for (auto it = doc.begin(); it != doc.end(); ++it) (*SdkShared().texts)[it.key()] = it.value();
       } catch (const std::exception& e) {
         Log::Error("Localisation table texts/" + lang + ".json is not valid JSON: " + e.what());
       }
     }
   }
-  return *S().texts;
+  return *SdkShared().texts;
 }
 
 }  // namespace
 
 void Sdk::Start(const SdkSettings& settings) {
-  if (S().started) return;
-  S().started = true;
-  S().settings = settings;
-  S().language = settings.language;
-  S().startedAt = Time::realtimeSinceStartup();
-  S().remote = LoadRemote();
+  if (SdkShared().started) return;
+  SdkShared().started = true;
+  SdkShared().settings = settings;
+  SdkShared().language = settings.language;
+  SdkShared().startedAt = Time::realtimeSinceStartup();
+  SdkShared().remote = LoadRemote();
   ++g_remoteRevision;
   Trace::Event("sdk_start", {{"initSeconds", settings.initSeconds}});
 }
 
-bool Sdk::started() { return S().started; }
+bool Sdk::started() { return SdkShared().started; }
 
 bool Sdk::IsInitialized() {
-  if (!S().started) return false;
-  if (!S().initialized && Time::realtimeSinceStartup() - S().startedAt >= S().settings.initSeconds) {
-    S().initialized = true;
+  if (!SdkShared().started) return false;
+  if (!SdkShared().initialized && Time::realtimeSinceStartup() - SdkShared().startedAt >= SdkShared().settings.initSeconds) {
+    SdkShared().initialized = true;
     Trace::Event("sdk_initialized");
   }
-  return S().initialized;
+  return SdkShared().initialized;
 }
 
-const SdkSettings& Sdk::settings() { return S().settings; }
+const SdkSettings& Sdk::settings() { return SdkShared().settings; }
 
-void Sdk::SetRemoteConfigFile(const std::string& path) { S().remoteFile = path; }
+void Sdk::SetRemoteConfigFile(const std::string& path) { SdkShared().remoteFile = path; }
 void Sdk::SetRemoteConfig(nlohmann::json doc) {
-  S().remote = std::move(doc);
+  SdkShared().remote = std::move(doc);
   ++g_remoteRevision;
 }
 
 const nlohmann::json& Sdk::RemoteConfig() {
-  if (!S().remote) {
-    S().remote = LoadRemote();
+  if (!SdkShared().remote) {
+    SdkShared().remote = LoadRemote();
     ++g_remoteRevision;
   }
-  return *S().remote;
+  return *SdkShared().remote;
 }
 
 uint64_t Sdk::remoteConfigRevision() { return g_remoteRevision; }
 
 void Sdk::SetLanguage(const std::string& language) {
-  S().language = language;
-  S().texts.reset();
+  SdkShared().language = language;
+  SdkShared().texts.reset();
 }
 
 std::string Sdk::Localize(const std::string& key, const std::vector<std::optional<std::string>>& values) {
@@ -125,44 +125,44 @@ std::string Sdk::Localize(const std::string& key, const std::vector<std::optiona
   return Format(pattern, args);
 }
 
-void Sdk::SetAnalyticsFile(const std::string& path) { S().analyticsFile = path; }
+void Sdk::SetAnalyticsFile(const std::string& path) { SdkShared().analyticsFile = path; }
 
 void Sdk::ReportEvent(const std::string& name, const nlohmann::json& params) {
   nlohmann::json line = {{"event", name}, {"params", params}, {"utcTicks", UtcNowTicks()}};
-  S().events.push_back(line);
-  if (S().analyticsFile.empty()) return;
-  std::ofstream f(S().analyticsFile, std::ios::app);
+  SdkShared().events.push_back(line);
+  if (SdkShared().analyticsFile.empty()) return;
+  std::ofstream f(SdkShared().analyticsFile, std::ios::app);
   if (f) f << line.dump() << '\n';
 }
 
-const std::vector<nlohmann::json>& Sdk::ReportedEvents() { return S().events; }
+const std::vector<nlohmann::json>& Sdk::ReportedEvents() { return SdkShared().events; }
 
-AdsService& Sdk::Ads() { return *S().ads; }
-void Sdk::SetAds(std::unique_ptr<AdsService> ads) { S().ads = ads ? std::move(ads) : std::make_unique<NoAdsService>(); }
+AdsService& Sdk::Ads() { return *SdkShared().ads; }
+void Sdk::SetAds(std::unique_ptr<AdsService> ads) { SdkShared().ads = ads ? std::move(ads) : std::make_unique<NoAdsService>(); }
 
 void Sdk::ShowBanner() {
-  if (!S().banner) Trace::Event("banner", {{"shown", true}});
-  S().banner = true;
+  if (!SdkShared().banner) Trace::Event("banner", {{"shown", true}});
+  SdkShared().banner = true;
 }
-void Sdk::HideBanner() { S().banner = false; }
-bool Sdk::bannerShown() { return S().banner; }
+void Sdk::HideBanner() { SdkShared().banner = false; }
+bool Sdk::bannerShown() { return SdkShared().banner; }
 
 void Sdk::RequestReview(std::function<void(bool)> answer) {
   auto reply = [answer = std::move(answer)](bool shown) {
     if (answer) answer(shown);
   };
-  if (S().reviewShown) return reply(false);
-  S().reviewShown = true;
+  if (SdkShared().reviewShown) return reply(false);
+  SdkShared().reviewShown = true;
   Trace::Event("review_prompt");
-  if (!S().reviewPresenter) return reply(true);
-  S().reviewPresenter([reply] { reply(true); });
+  if (!SdkShared().reviewPresenter) return reply(true);
+  SdkShared().reviewPresenter([reply] { reply(true); });
 }
 
-void Sdk::SetReviewPresenter(ReviewPresenter presenter) { S().reviewPresenter = std::move(presenter); }
-bool Sdk::reviewPromptShown() { return S().reviewShown; }
+void Sdk::SetReviewPresenter(ReviewPresenter presenter) { SdkShared().reviewPresenter = std::move(presenter); }
+bool Sdk::reviewPromptShown() { return SdkShared().reviewShown; }
 
 void Sdk::Reset() {
-  S() = State{};
+  SdkShared() = SdkState{};
   ++g_remoteRevision;
 }
 

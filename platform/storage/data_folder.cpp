@@ -23,14 +23,14 @@ namespace {
 constexpr int64_t kUnixEpochTicks = 621355968000000000LL;
 constexpr int64_t kTicksPerSecond = 10000000LL;
 
-struct State {
+struct FolderState {
   std::string setPath;
   DataFolder::SyncHook hook;
   std::set<std::string> reportedFolders;  // folders whose creation failure was logged
   unsigned tempCounter = 0;
 };
-State& S() {
-  static State s;
+FolderState& FolderShared() {
+  static FolderState s;
   return s;
 }
 
@@ -76,7 +76,7 @@ void SyncFolder(const fs::path& folder) {
 }
 
 void Notify(const std::string& path) {
-  if (S().hook) S().hook(path);
+  if (FolderShared().hook) FolderShared().hook(path);
 }
 
 std::optional<struct stat> StatFile(const std::string& path) {
@@ -89,15 +89,15 @@ std::optional<struct stat> StatFile(const std::string& path) {
 
 void DataFolder::SetPath(const std::string& dir) {
   std::error_code ec;
-  S().setPath = dir.empty() ? std::string() : fs::absolute(dir, ec).lexically_normal().string();
-  if (ec) S().setPath = dir;
+  FolderShared().setPath = dir.empty() ? std::string() : fs::absolute(dir, ec).lexically_normal().string();
+  if (ec) FolderShared().setPath = dir;
 }
 
 std::string DataFolder::Path() {
-  std::string folder = S().setPath.empty() ? DefaultFolder() : S().setPath;
+  std::string folder = FolderShared().setPath.empty() ? DefaultFolder() : FolderShared().setPath;
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec && S().reportedFolders.insert(folder).second)
+  if (ec && FolderShared().reportedFolders.insert(folder).second)
     Log::Error("The data folder cannot be created: " + folder + " (" + ec.message() + ")");
   return folder;
 }
@@ -181,7 +181,7 @@ std::vector<std::string> DataFolder::List() {
 bool DataFolder::WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes) {
   fs::path target = Resolve(path);
   fs::path temp = target.parent_path() / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) +
-                                          "-" + std::to_string(S().tempCounter++));
+                                          "-" + std::to_string(FolderShared().tempCounter++));
   int err = WriteDurably(temp, bytes);
   if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
   if (err != 0) {
@@ -198,12 +198,12 @@ bool DataFolder::WriteFileAtomic(const std::string& path, std::string_view bytes
   return WriteFileAtomic(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
-void DataFolder::SetSyncHook(SyncHook hook) { S().hook = std::move(hook); }
+void DataFolder::SetSyncHook(SyncHook hook) { FolderShared().hook = std::move(hook); }
 
 void DataFolder::Reset() {
-  S().setPath.clear();
-  S().hook = nullptr;
-  S().reportedFolders.clear();
+  FolderShared().setPath.clear();
+  FolderShared().hook = nullptr;
+  FolderShared().reportedFolders.clear();
 }
 
 }  // namespace by

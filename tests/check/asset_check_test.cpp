@@ -24,7 +24,11 @@ struct CheckRun {
 
 CheckRun Check(const std::string& assets) {
   CheckRun r;
-  std::string cmd = std::string(BLOCKYARD_CHECK_TOOL) + " --assets '" + assets + "' 2>&1";
+  // Appended piece by piece: g++ 12 sees a false out-of-bounds copy in a chain of string additions.
+  std::string cmd = BLOCKYARD_CHECK_TOOL;
+  cmd += " --assets '";
+  cmd += assets;
+  cmd += "' 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
   std::array<char, 4096> buf{};

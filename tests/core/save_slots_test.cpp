@@ -10,8 +10,9 @@
 namespace by {
 namespace {
 
-constexpr std::int64_t kSecond = 10000000;  // ticks
-constexpr std::int64_t kSomeTime = 638000000000000000;
+using test::kSecond;
+using test::kSomeTime;
+
 
 class SaveSlotsTest : public ::testing::Test {
  protected:

@@ -19,6 +19,9 @@
 namespace by {
 namespace {
 
+using test::kSecond;
+using test::kSomeTime;
+
 // A farm-like saver (or, with `backpack`, a backpack-like one) holding one count.
 struct TestSaver : SavableObjectBase {
   std::string key;
@@ -66,8 +69,6 @@ BY_COMPONENT(HeldController);
 
 constexpr const char* kSavers = R"({"name": "Farm", "components": [{"type": "TestSaver", "key": "Farm"}]},
   {"name": "Pack", "components": [{"type": "TestSaver", "key": "PlayerBpck", "backpack": true}]})";
-constexpr std::int64_t kSecond = 10000000;  // ticks
-constexpr std::int64_t kSomeTime = 638000000000000000;
 
 class Saves : public test::FlowFixture {
  protected:

@@ -14,9 +14,9 @@
 namespace by {
 namespace {
 
+using test::kAway;
 using test::UnitObject;
 
-constexpr Vec3 kAway{0, 0, 0};
 constexpr Vec3 kIn{10, 0, -2};
 constexpr Vec3 kOut{10, 0, 2};
 

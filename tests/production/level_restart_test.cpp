@@ -12,9 +12,9 @@ namespace {
 
 using test::Nodes;
 using test::PatternConfigJson;
+using test::kAway;
 using test::UnitObject;
 
-constexpr Vec3 kAway{0, 0, 0};
 constexpr Vec3 kSite{10, 0, 0};
 constexpr Vec3 kSawIn{10, 0, -3};
 constexpr Vec3 kSawOut{10, 0, 3};

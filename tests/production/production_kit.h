@@ -79,6 +79,9 @@ class TraceCapture {
   std::vector<nlohmann::json> Events(const std::string& name) const;
 };
 
+// Where a unit stands outside every trigger of the test scenes.
+constexpr Vec3 kAway{0, 0, 0};
+
 inline void ExpectNear(Vec3 got, Vec3 want, float eps = 1e-4f) {
   EXPECT_NEAR(got.x, want.x, eps);
   EXPECT_NEAR(got.y, want.y, eps);

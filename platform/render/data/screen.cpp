@@ -16,22 +16,22 @@ struct ScreenState {
   std::optional<Rect> safeArea;
 };
 
-ScreenState& State() { return World::Get().Module<ScreenState>(); }
+ScreenState& TheScreen() { return World::Get().Module<ScreenState>(); }
 
 }  // namespace
 
 int Screen::width() { return Input::Get().screenWidth(); }
 int Screen::height() { return Input::Get().screenHeight(); }
-float Screen::dpi() { return State().dpi; }
+float Screen::dpi() { return TheScreen().dpi; }
 
 Rect Screen::safeArea() {
-  auto& s = State();
+  auto& s = TheScreen();
   if (s.safeArea) return *s.safeArea;
   return Rect{0, 0, static_cast<float>(width()), static_cast<float>(height())};
 }
 
 void Screen::SetSize(int width, int height) { Input::Get().PushScreenSize(width, height); }
-void Screen::SetSafeArea(const Rect& area) { State().safeArea = area; }
-void Screen::SetDpi(float dpi) { State().dpi = dpi; }
+void Screen::SetSafeArea(const Rect& area) { TheScreen().safeArea = area; }
+void Screen::SetDpi(float dpi) { TheScreen().dpi = dpi; }
 
 }  // namespace by

@@ -11,7 +11,7 @@ namespace {
 
 using wire::RecordType;
 
-constexpr int kMaxNesting = 32;  // structures written in place inside others
+constexpr int kMaxDecodeNesting = 32;  // structures written in place inside others
 // Runs of nulls let an array claim more items than it has bytes; this many such items in all are allowed.
 constexpr std::size_t kNullRunAllowance = std::size_t{1} << 20;
 
@@ -108,7 +108,7 @@ class Decoder {
   }
 
   ClassObject* ReadClass(RecordType type, int nesting) {
-    if (nesting > kMaxNesting) r_.Fail("structures nest too deeply");
+    if (nesting > kMaxDecodeNesting) r_.Fail("structures nest too deeply");
     std::int32_t id = r_.I32();
     std::shared_ptr<const ClassInfo> info;
     if (type == RecordType::ClassWithId) {

@@ -14,7 +14,7 @@ namespace {
 
 using wire::RecordType;
 
-constexpr int kMaxNesting = 64;  // structures inside structures; only a cycle of structures gets near
+constexpr int kMaxEncodeNesting = 64;  // structures inside structures; only a cycle of structures gets near
 
 std::int32_t Length(std::size_t n) {
   if (n > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
@@ -260,7 +260,7 @@ class Encoder {
 
   // Structures have no identity: each use is written in place under an id of its own, negated.
   void WriteStructure(const ClassObject& o) {
-    if (++nesting_ > kMaxNesting) throw EncodeError("structures nest too deeply");
+    if (++nesting_ > kMaxEncodeNesting) throw EncodeError("structures nest too deeply");
     WriteClass(o, -NextId());
     --nesting_;
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "harness/expect_vec.h"
 #include "harness/test_world.h"
 #include "platform/camera/billboard.h"
 #include "platform/camera/camera_rig.h"
@@ -12,11 +13,7 @@ namespace {
 
 constexpr double kDt = 0.1;
 
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
+using test::ExpectNear;
 
 // A main camera with a brain and three fixed virtual cameras A, B, C at x = 0, 10, 20.
 class CameraRigTest : public ::testing::Test {

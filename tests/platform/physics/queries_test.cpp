@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/expect_vec.h"
 #include "harness/test_world.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics.h"
@@ -19,17 +20,13 @@ C* Add(const std::string& name, Vec3 position, int layer = 0) {
   return go->AddComponent<C>();
 }
 
-BoxCollider* AddBox(const std::string& name, Vec3 position, Vec3 size = Vec3(1), int layer = 0) {
+BoxCollider* AddLayerBox(const std::string& name, Vec3 position, Vec3 size = Vec3(1), int layer = 0) {
   auto* b = Add<BoxCollider>(name, position, layer);
   b->size = size;
   return b;
 }
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using test::ExpectNear;
 
 std::string NameOf(const RaycastHit& h) { return h.collider ? h.gameObject()->name : "none"; }
 
@@ -49,15 +46,15 @@ struct RayCase {
 TEST_F(Queries, RayHitsEachShapeAtItsSurface) {
   const float cos30 = std::cos(30 * kDeg2Rad);
   std::vector<RayCase> cases = {
-      {"box", [] { AddBox("T", {0, 0, 5}, Vec3(2)); }, {0, 0, 0}, 4, [] { return Vec3(0, 0, -1); }},
+      {"box", [] { AddLayerBox("T", {0, 0, 5}, Vec3(2)); }, {0, 0, 0}, 4, [] { return Vec3(0, 0, -1); }},
       {"scaled box",
-       [] { AddBox("T", {0, 0, 10})->gameObject().transform().SetLocalScale({1, 1, 4}); },
+       [] { AddLayerBox("T", {0, 0, 10})->gameObject().transform().SetLocalScale({1, 1, 4}); },
        {0, 0, 0}, 8, [] { return Vec3(0, 0, -1); }},
       {"box turned upright reaches the ray",
-       [] { AddBox("T", {0, 0, 5}, {4, 1, 1})->gameObject().transform().SetEulerAngles({0, 0, 90}); },
+       [] { AddLayerBox("T", {0, 0, 5}, {4, 1, 1})->gameObject().transform().SetEulerAngles({0, 0, 90}); },
        {0, 1.5f, 0}, 4.5f, [] { return Vec3(0, 0, -1); }},
       {"box turned about Y",
-       [] { AddBox("T", {0, 0, 5}, Vec3(2))->gameObject().transform().SetEulerAngles({0, 30, 0}); },
+       [] { AddLayerBox("T", {0, 0, 5}, Vec3(2))->gameObject().transform().SetEulerAngles({0, 30, 0}); },
        {0, 0, 0}, 5 - 1 / cos30, [] { return -World::Get().Find("T")->transform().forward(); }},
       {"sphere off its centre",
        [] { Add<SphereCollider>("T", {0, 0, 5})->radius = 1; },
@@ -96,10 +93,10 @@ class RayRow : public Queries {
  protected:
   // Unit boxes along +Z: near faces at 2.5 (layer 8), 5.5 (a trigger), 8.5, and 11.5 (Ignore Raycast).
   void SetUp() override {
-    AddBox("L8", {0, 0, 3}, Vec3(1), 8);
-    AddBox("Trig", {0, 0, 6})->isTrigger = true;
-    AddBox("Plain", {0, 0, 9});
-    AddBox("Ignored", {0, 0, 12}, Vec3(1), Physics::kIgnoreRaycastLayer);
+    AddLayerBox("L8", {0, 0, 3}, Vec3(1), 8);
+    AddLayerBox("Trig", {0, 0, 6})->isTrigger = true;
+    AddLayerBox("Plain", {0, 0, 9});
+    AddLayerBox("Ignored", {0, 0, 12}, Vec3(1), Physics::kIgnoreRaycastLayer);
   }
   std::string Cast(Vec3 origin, int mask = Physics::kDefaultRaycastLayers,
                    QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal, float maxDistance = 100) {
@@ -153,8 +150,8 @@ TEST_F(RayRow, RaycastAllListsEveryHitNearestFirst) {
 }
 
 TEST_F(Queries, LongRaysCrossTheGridAndFindLargeColliders) {
-  AddBox("Ground", {0, -0.5f, 0}, {400, 1, 400});
-  AddBox("Far", {30, 0, 30});
+  AddLayerBox("Ground", {0, -0.5f, 0}, {400, 1, 400});
+  AddLayerBox("Far", {30, 0, 30});
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast({100, 20, -150}, -kUp, hit));
   EXPECT_EQ(NameOf(hit), "Ground");
@@ -168,7 +165,7 @@ TEST_F(Queries, LongRaysCrossTheGridAndFindLargeColliders) {
 }
 
 TEST_F(Queries, NewCollidersAreSeenAtOnceAndMovedOnesAfterASync) {
-  auto* box = AddBox("B", {0, 0, 5});
+  auto* box = AddLayerBox("B", {0, 0, 5});
   RaycastHit hit;
   EXPECT_TRUE(Physics::Raycast({0, 0, 0}, kForward, hit));
   box->transform().SetPosition({0, 10, 5});
@@ -188,7 +185,7 @@ std::vector<std::string> Names(const std::vector<Collider*>& list) {
 }
 
 TEST_F(Queries, BoundsFollowRotationAndScale) {
-  auto* box = AddBox("B", {1, 2, 3}, {2, 1, 1});
+  auto* box = AddLayerBox("B", {1, 2, 3}, {2, 1, 1});
   box->transform().SetEulerAngles({0, 90, 0});
   box->transform().SetLocalScale({1, 3, 1});
   geom::Aabb b = box->bounds();
@@ -197,7 +194,7 @@ TEST_F(Queries, BoundsFollowRotationAndScale) {
 }
 
 TEST_F(Queries, OverlapsAreExactAndFiltered) {
-  AddBox("Box", {0, 0, 0}, Vec3(2));
+  AddLayerBox("Box", {0, 0, 0}, Vec3(2));
   Add<SphereCollider>("Ball", {3, 0, 0});
   Add<CapsuleCollider>("Pole", {0, 0, 3}, 9);
   Add<SphereCollider>("Zone", {-3, 0, 0})->isTrigger = true;
@@ -215,7 +212,7 @@ TEST_F(Queries, OverlapsAreExactAndFiltered) {
 }
 
 TEST_F(Queries, SphereCastStopsWhereTheSphereTouches) {
-  AddBox("B", {0, 0, 5});
+  AddLayerBox("B", {0, 0, 5});
   RaycastHit hit;
   ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, kForward, hit));
   EXPECT_NEAR(hit.distance, 4, 1e-3f);
