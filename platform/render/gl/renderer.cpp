@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -154,33 +155,49 @@ void SceneRenderer::DrawShadows(const View& view, glm::mat4& lightViewProj) {
   stats_.shadowCasters = static_cast<int>(casters_.size());
 }
 
-void SceneRenderer::DrawWorld(const View& view, const glm::mat4& lightViewProj, bool shadows) {
+GLuint SceneRenderer::StyleProgram(int style) {
+  if (style < 0 || style >= static_cast<int>(styleProgram_.size())) return boxProgram_;
+  GLuint& p = styleProgram_[static_cast<size_t>(style)];
+  if (!p) p = CompileProgram("box style " + std::to_string(style), shaders::kBoxVertex, shaders::BoxFragmentForStyle(style).c_str());
+  return p ? p : boxProgram_;
+}
+
+void SceneRenderer::UseBoxProgram(GLuint p, const View& view, const glm::mat4& lightViewProj, bool shadows) {
   Light* sun = Light::sun();
   const auto& look = RenderSettings::Get();
   const auto& q = QualitySettings::Get();
-  glUseProgram(boxProgram_);
-  SetMat4(boxProgram_, "uViewProj", view.viewProj);
-  SetMat4(boxProgram_, "uLightViewProj", lightViewProj);
+  glUseProgram(p);
+  SetMat4(p, "uViewProj", view.viewProj);
+  SetMat4(p, "uLightViewProj", lightViewProj);
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_2D, shadows ? shadow_->texture() : 0);
-  glUniform1i(glGetUniformLocation(boxProgram_, "uShadow"), 2);
-  SetFloat(boxProgram_, "uShadowOn", shadows ? 1.0f : 0.0f);
-  SetFloat(boxProgram_, "uShadowStrength", sun ? sun->shadowStrength : 0.0f);
-  SetFloat(boxProgram_, "uShadowDistance", q.shadowDistance);
-  SetVec3(boxProgram_, "uLightDir", sun ? sun->transform().forward() : Vec3(0, -1, 0));
-  SetVec3(boxProgram_, "uLightColor", sun ? Vec3(sun->color) * sun->intensity : Vec3(0));
-  SetVec3(boxProgram_, "uAmbient", Vec3(look.ambientLight));
-  SetVec3(boxProgram_, "uCameraPos", view.position);
-  SetVec3(boxProgram_, "uFogColor", Vec3(look.fogColor));
-  SetVec3(boxProgram_, "uFog", Vec3(look.fogStartDistance, look.fogEndDistance, look.fog ? 1.0f : 0.0f));
+  glUniform1i(glGetUniformLocation(p, "uShadow"), 2);
+  SetFloat(p, "uShadowOn", shadows ? 1.0f : 0.0f);
+  SetFloat(p, "uShadowStrength", sun ? sun->shadowStrength : 0.0f);
+  SetFloat(p, "uShadowDistance", q.shadowDistance);
+  SetVec3(p, "uLightDir", sun ? sun->transform().forward() : Vec3(0, -1, 0));
+  SetVec3(p, "uLightColor", sun ? Vec3(sun->color) * sun->intensity : Vec3(0));
+  SetVec3(p, "uAmbient", Vec3(look.ambientLight));
+  SetVec3(p, "uCameraPos", view.position);
+  SetVec3(p, "uFogColor", Vec3(look.fogColor));
+  SetVec3(p, "uFog", Vec3(look.fogStartDistance, look.fogEndDistance, look.fog ? 1.0f : 0.0f));
   glActiveTexture(GL_TEXTURE0);
+}
 
+void SceneRenderer::DrawWorld(const View& view, const glm::mat4& lightViewProj, bool shadows) {
   size_t opaqueAt = casters_.size(), clearAt = opaqueAt + opaque_.size(), hullAt = clearAt + clear_.size();
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
-  boxes_->Draw(opaqueAt, opaque_.size());
+  for (size_t i = 0; i < opaque_.size();) {
+    size_t end = i + 1;
+    while (end < opaque_.size() && opaque_[end].params.x == opaque_[i].params.x) ++end;
+    UseBoxProgram(StyleProgram(static_cast<int>(opaque_[i].params.x + 0.5f)), view, lightViewProj, shadows);
+    boxes_->Draw(opaqueAt + i, end - i);
+    i = end;
+  }
+  UseBoxProgram(boxProgram_, view, lightViewProj, shadows);
   // Outline hulls show only their inside faces, around the boxes drawn before.
   if (!hulls_.empty()) {
     glUseProgram(depthProgram_);
@@ -224,6 +241,7 @@ void SceneRenderer::Render(int width, int height) {
                      static_cast<float>(std::max(height, 1));
     Gather(view);
     GatherParticles(view);
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](auto& a, auto& b) { return a.params.x < b.params.x; });
     GatherOutlines(view);
     Light* sun = Light::sun();
     bool shadows = sun && sun->shadows && QualitySettings::Get().shadows && QualitySettings::Get().shadowDistance > 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a frame of the world: the shadow map, every box (blocks, characters, buildings, ground and
 // particles) lit by the sun with fog, outlines, see-through boxes, then world and overlay UI.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -46,13 +47,16 @@ class SceneRenderer {
   void GatherParticles(const View& view);
   void DrawShadows(const View& view, glm::mat4& lightViewProj);
   void DrawWorld(const View& view, const glm::mat4& lightViewProj, bool shadows);
+  void UseBoxProgram(GLuint program, const View& view, const glm::mat4& lightViewProj, bool shadows);
+  GLuint StyleProgram(int style);  // the general box program for styles it does not know
 
   std::unique_ptr<BoxBatch> boxes_;
   std::unique_ptr<ShadowMap> shadow_;
   std::unique_ptr<UiBatcher> ui_;
   GLuint boxProgram_ = 0, depthProgram_ = 0;
-  // This frame's instances: opaque casters, then other opaque ones, then see-through (far to near),
-  // then outline hulls.
+  std::array<GLuint, 13> styleProgram_{};  // compiled on first use
+  // This frame's instances: opaque casters, then other opaque ones (by style, each near to far), then
+  // see-through (far to near), then outline hulls.
   std::vector<BoxInstance> casters_, opaque_, clear_, hulls_, all_;
   // Opaque boxes before culling, with their uses (1: in view, 2: casts a shadow).
   std::vector<BoxInstance> solid_;

@@ -1,5 +1,7 @@
 #include "platform/render/gl/shaders.h"
 
+#include <string>
+
 namespace by::gl::shaders {
 
 const char* const kBoxVertex = R"(#version 300 es
@@ -65,7 +67,11 @@ in vec3 vSize;
 in vec4 vColor;
 in vec4 vLight;
 flat in vec3 vFace;
+#ifdef BOX_STYLE
+#define vStyle BOX_STYLE  // one program per style: the other styles' code folds away
+#else
 flat in int vStyle;
+#endif
 flat in float vPattern;
 uniform sampler2DShadow uShadow;
 uniform float uShadowOn;
@@ -245,5 +251,11 @@ void main() {
   outColor = vec4(c.rgb, c.a * rim);
 }
 )";
+
+std::string BoxFragmentForStyle(int style) {
+  std::string s = kBoxFragment;
+  s.insert(s.find('\n') + 1, "#define BOX_STYLE " + std::to_string(style) + "\n");
+  return s;
+}
 
 }  // namespace by::gl::shaders

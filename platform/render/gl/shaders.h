@@ -1,5 +1,6 @@
 #pragma once
 // GLSL ES 3.00 sources (valid for WebGL 2 too).
+#include <string>
 
 namespace by::gl::shaders {
 
@@ -7,6 +8,9 @@ namespace by::gl::shaders {
 // colour and (style, pattern scale).
 extern const char* const kBoxVertex;
 extern const char* const kBoxFragment;
+// The box fragment shader for one style only: a software rasteriser runs every branch of the general
+// one for each pixel.
+std::string BoxFragmentForStyle(int style);
 // The same boxes, positions only: into the shadow map, and inflated in one flat colour for outlines.
 extern const char* const kDepthVertex;
 extern const char* const kFlatFragment;
