@@ -48,7 +48,12 @@ void BaseRewardedFinishPanel::UpdateVictoryMoneyCount(int count) {
   if (moneyCountText) moneyCountText->SetText(Fmt("+{0}", count));
 }
 
-void BaseRewardedFinishPanel::LoadNextLevel() { Game::LevelsController().LoadNext(); }
+// A second tap while the next level loads would start its load again.
+void BaseRewardedFinishPanel::LoadNextLevel() {
+  if (nextLevelAsked_) return;
+  nextLevelAsked_ = true;
+  Game::LevelsController().LoadNext();
+}
 
 void BaseRewardedFinishPanel::MultiplyReward() {
   if (adsGetted_) return;

@@ -59,6 +59,7 @@ class BaseRewardedFinishPanel : public AnimatedPanel {
   void StopSequences();
 
   bool adsGetted_ = false;
+  bool nextLevelAsked_ = false;
   RoutineHandle proceedWait_;
   Tween proceedFade_;
 };

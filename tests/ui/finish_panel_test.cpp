@@ -7,6 +7,7 @@
 #include "core/player_money_controller.h"
 #include "harness/test_world.h"
 #include "platform/core/log.h"
+#include "platform/core/trace.h"
 #include "platform/sdk/sdk.h"
 #include "ui/game_ui_controller.h"
 #include "ui/mine_game_finish_panel.h"
@@ -95,9 +96,15 @@ TEST_F(FinishPanel, TheContinueButtonComesAfterItsDelayOfRealTimeAndLoadsTheNext
   EXPECT_TRUE(ContinueShown());
   EXPECT_FLOAT_EQ(panel->proceedGroup->alpha, 1);
   Time::setTimeScale(1);
+  static int loads = 0;
+  loads = 0;
+  Trace::SetListener([](const std::string& line) { loads += line.find("\"scene_loaded\"") != std::string::npos; });
   panel->LoadNextLevel();
+  panel->LoadNextLevel();  // a second tap while it loads
   w.StepSeconds(3);
+  Trace::SetListener(nullptr);
   EXPECT_EQ(World::Get().activeSceneName(), "Meadow_3");
+  EXPECT_EQ(loads, 1);
 }
 
 TEST_F(FinishPanel, WithoutAReadyAdvertisementTheMultiplyButtonWaitsAndTappingItOnlySaysSo) {
