@@ -29,8 +29,8 @@ flat out vec3 vAmbientLight;  // per face: the shaded face's ambient and sun par
 flat out vec3 vSunLight;
 flat out float vNdl;
 out vec3 vLocal;
-out vec3 vSize;
-out vec4 vColor;
+flat out vec3 vSize;  // per box
+flat out vec4 vColor;
 out vec4 vLight;
 flat out vec3 vFace;
 flat out int vStyle;
@@ -63,8 +63,8 @@ flat in vec3 vAmbientLight;
 flat in vec3 vSunLight;
 flat in float vNdl;
 in vec3 vLocal;
-in vec3 vSize;
-in vec4 vColor;
+flat in vec3 vSize;
+flat in vec4 vColor;
 in vec4 vLight;
 flat in vec3 vFace;
 #ifdef BOX_STYLE
