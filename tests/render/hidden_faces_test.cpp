@@ -38,5 +38,24 @@ TEST(HiddenFaces, GapsOtherSizesAndTurnedCubesHideNothing) {
   for (const BoxInstance& b : boxes) EXPECT_EQ(Mask(b), 0);
 }
 
+TEST(HiddenFaces, CacheFollowsBoxesThatMoveAppearOrGo) {
+  HiddenFaceCache cache;
+  std::vector<BoxInstance> pair = {Cube({0, 0, 0}, 1), Cube({1, 0, 0}, 1)};
+  cache.Mark(pair);
+  cache.Mark(pair);  // unchanged: the kept marks
+  EXPECT_EQ(Mask(pair[0]), 1 << 0);
+  EXPECT_EQ(Mask(pair[1]), 1 << 1);
+  std::vector<BoxInstance> moved = {Cube({0, 0, 0}, 1), Cube({0, 1, 0}, 1)};
+  cache.Mark(moved);
+  EXPECT_EQ(Mask(moved[0]), 1 << 2);
+  EXPECT_EQ(Mask(moved[1]), 1 << 3);
+  std::vector<BoxInstance> more = {Cube({0, 0, 0}, 1), Cube({0, 1, 0}, 1), Cube({-1, 0, 0}, 1)};
+  cache.Mark(more);
+  EXPECT_EQ(Mask(more[0]), (1 << 2) | (1 << 1));
+  std::vector<BoxInstance> alone = {Cube({0, 0, 0}, 1)};
+  cache.Mark(alone);
+  EXPECT_EQ(Mask(alone[0]), 0);
+}
+
 }  // namespace
 }  // namespace by::gl

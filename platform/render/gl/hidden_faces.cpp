@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <unordered_set>
 
 namespace by::gl {
@@ -55,6 +56,22 @@ void MarkHiddenFaces(std::vector<BoxInstance>& boxes) {
     for (int f = 0; f < 6; ++f)
       if (cells.count(KeyOf(c + dirs[f] * e, e))) mask |= 1 << f;
     b.params.z = static_cast<float>(mask);
+  }
+}
+
+void HiddenFaceCache::Mark(std::vector<BoxInstance>& boxes) {
+  bool same = boxes.size() == models_.size();
+  for (size_t i = 0; same && i < boxes.size(); ++i) same = std::memcmp(&boxes[i].model, &models_[i], sizeof(glm::mat4)) == 0;
+  if (same) {
+    for (size_t i = 0; i < boxes.size(); ++i) boxes[i].params.z = masks_[i];
+    return;
+  }
+  MarkHiddenFaces(boxes);
+  models_.resize(boxes.size());
+  masks_.resize(boxes.size());
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    models_[i] = boxes[i].model;
+    masks_[i] = boxes[i].params.z;
   }
 }
 

@@ -12,4 +12,15 @@ namespace by::gl {
 // Only axis-aligned cubes take part.
 void MarkHiddenFaces(std::vector<BoxInstance>& boxes);
 
+// The same marks, kept from the last call while every box stands where it stood: most blocks do not
+// move, and building the neighbour table each frame is a good part of the renderer's own time.
+class HiddenFaceCache {
+ public:
+  void Mark(std::vector<BoxInstance>& boxes);
+
+ private:
+  std::vector<glm::mat4> models_;
+  std::vector<float> masks_;
+};
+
 }  // namespace by::gl

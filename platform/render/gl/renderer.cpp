@@ -74,7 +74,7 @@ void SceneRenderer::Gather(const View& view) {
       solidUse_.push_back(static_cast<uint8_t>((inView ? 1 : 0) | (r->castShadows ? 2 : 0)));
     }
   }
-  MarkHiddenFaces(solid_);
+  hiddenFaces_.Mark(solid_);
   for (size_t i = 0; i < solid_.size(); ++i) {
     if (solid_[i].params.z >= 63) {  // enclosed on all sides: neither seen nor casting a shadow
       stats_.enclosed += solidUse_[i] & 1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/gl/box_batch.h"
+#include "platform/render/gl/hidden_faces.h"
 #include "platform/render/gl/shadow_map.h"
 #include "platform/render/gl/ui_batcher.h"
 #include "platform/ui/ui_module.h"
@@ -61,6 +62,7 @@ class SceneRenderer {
   // Opaque boxes before culling, with their uses (1: in view, 2: casts a shadow).
   std::vector<BoxInstance> solid_;
   std::vector<uint8_t> solidUse_;
+  HiddenFaceCache hiddenFaces_;
   UIDrawList uiList_;
   RenderStats stats_;
 };
