@@ -6,19 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#endif
-#include <stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "platform/ui/png.h"
 
 namespace by {
 namespace {
@@ -28,17 +16,6 @@ constexpr int kPad = 2;  // around each picture, filled with its edge so that fi
 Picture WhitePicture() {
   Picture p(4, 4);
   std::fill(p.rgba.begin(), p.rgba.end(), uint8_t{255});
-  return p;
-}
-
-std::optional<Picture> DecodePng(const std::string& bytes) {
-  int w = 0, h = 0, n = 0;
-  unsigned char* data = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                              static_cast<int>(bytes.size()), &w, &h, &n, 4);
-  if (!data) return std::nullopt;
-  Picture p(w, h);
-  std::memcpy(p.rgba.data(), data, p.rgba.size());
-  stbi_image_free(data);
   return p;
 }
 

@@ -4,18 +4,7 @@
 #include "mining/tile_set_color_generation.h"
 #include "mining/tile_set_random_generation.h"
 #include "mining_test_kit.h"
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#endif
-#include <stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "platform/ui/png.h"
 
 namespace by {
 namespace {
@@ -23,13 +12,7 @@ namespace {
 using test::ExpectNear;
 
 // PNG bytes of a picture given as rows from the top, one RGB triple per pixel.
-std::string Png(int w, int h, const std::vector<uint8_t>& rgb) {
-  std::string out;
-  stbi_write_png_to_func(
-      [](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
-      &out, w, h, 3, rgb.data(), w * 3);
-  return out;
-}
+std::string Png(int w, int h, const std::vector<uint8_t>& rgb) { return EncodePng(w, h, 3, rgb.data()); }
 
 struct Tiles : test::MiningTest {
   void SetUp() override {

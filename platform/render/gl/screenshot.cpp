@@ -1,20 +1,10 @@
 #include "platform/render/gl/screenshot.h"
 
 #include <cstring>
+#include <fstream>
 
 #include "platform/render/gl/gl.h"
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#endif
-#include <stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "platform/ui/png.h"
 
 namespace by::gl {
 
@@ -36,7 +26,10 @@ Frame ReadFrame(int width, int height) {
 
 bool WritePng(const std::string& path, const Frame& f) {
   if (f.width <= 0 || f.height <= 0) return false;
-  return stbi_write_png(path.c_str(), f.width, f.height, 4, f.rgba.data(), f.width * 4) != 0;
+  std::string png = EncodePng(f.width, f.height, 4, f.rgba.data());
+  std::ofstream out(path, std::ios::binary);
+  out.write(png.data(), static_cast<std::streamsize>(png.size()));
+  return !png.empty() && out.good();
 }
 
 }  // namespace by::gl
