@@ -1,5 +1,5 @@
 #pragma once
-// The unit cube drawn once per instance. Instances are uploaded once a frame and drawn in ranges.
+// One face of the unit cube drawn per instance. Instances are uploaded once a frame and drawn in ranges.
 #include <vector>
 
 #include "platform/core/math.h"
@@ -10,7 +10,7 @@ namespace by::gl {
 struct BoxInstance {
   glm::mat4 model{1};
   Vec4 color{1};
-  Vec4 params{0};  // style, pattern scale, hidden-face bits
+  Vec4 params{0};  // style, pattern scale, hidden-face bits, face
 };
 
 class BoxBatch {
@@ -25,7 +25,7 @@ class BoxBatch {
   void Draw(size_t first, size_t count);
 
  private:
-  GLuint vao_ = 0, cube_ = 0, indices_ = 0, instances_ = 0;
+  GLuint vao_ = 0, corners_ = 0, indices_ = 0, instances_ = 0;
   size_t capacity_ = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/render/data/render_scene.h"
 #include "platform/render/data/render_settings.h"
 #include "platform/render/data/renderers.h"
+#include "platform/render/gl/box_faces.h"
 #include "platform/render/gl/frustum.h"
 #include "platform/render/gl/hidden_faces.h"
 #include "platform/render/gl/shaders.h"
@@ -185,33 +186,33 @@ void SceneRenderer::UseBoxProgram(GLuint p, const View& view, const glm::mat4& l
 }
 
 void SceneRenderer::DrawWorld(const View& view, const glm::mat4& lightViewProj, bool shadows) {
-  size_t opaqueAt = casters_.size(), clearAt = opaqueAt + opaque_.size(), hullAt = clearAt + clear_.size();
+  size_t opaqueAt = at_[1], clearAt = at_[2], hullAt = at_[3];
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
-  for (size_t i = 0; i < opaque_.size();) {
+  for (size_t i = opaqueAt; i < clearAt;) {
     size_t end = i + 1;
-    while (end < opaque_.size() && opaque_[end].params.x == opaque_[i].params.x) ++end;
-    UseBoxProgram(StyleProgram(static_cast<int>(opaque_[i].params.x + 0.5f)), view, lightViewProj, shadows);
-    boxes_->Draw(opaqueAt + i, end - i);
+    while (end < clearAt && all_[end].params.x == all_[i].params.x) ++end;
+    UseBoxProgram(StyleProgram(static_cast<int>(all_[i].params.x + 0.5f)), view, lightViewProj, shadows);
+    boxes_->Draw(i, end - i);
     i = end;
   }
   UseBoxProgram(boxProgram_, view, lightViewProj, shadows);
   // Outline hulls show only their inside faces, around the boxes drawn before.
-  if (!hulls_.empty()) {
+  if (hullAt < at_[4]) {
     glUseProgram(depthProgram_);
     SetMat4(depthProgram_, "uViewProj", view.viewProj);
     glCullFace(GL_FRONT);
-    boxes_->Draw(hullAt, hulls_.size());
+    boxes_->Draw(hullAt, at_[4] - hullAt);
     glCullFace(GL_BACK);
     glUseProgram(boxProgram_);
   }
-  if (!clear_.empty()) {
+  if (clearAt < hullAt) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    boxes_->Draw(clearAt, clear_.size());
+    boxes_->Draw(clearAt, hullAt - clearAt);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
@@ -247,7 +248,17 @@ void SceneRenderer::Render(int width, int height) {
     bool shadows = sun && sun->shadows && QualitySettings::Get().shadows && QualitySettings::Get().shadowDistance > 0;
     glm::mat4 lightViewProj(1);
     if (shadows) DrawShadows(view, lightViewProj);
-    for (auto* list : {&casters_, &opaque_, &clear_, &hulls_}) all_.insert(all_.end(), list->begin(), list->end());
+    else casters_.clear();
+    Vec4 toSun(-(sun ? sun->transform().forward() : Vec3(0, -1, 0)), 0);
+    Vec4 eye = view.orthographic ? Vec4(-view.forward, 0) : Vec4(view.position, 1);
+    // Casters show the sun their back faces (front faces are culled for the map).
+    const std::pair<const std::vector<BoxInstance>*, float> lists[] = {
+        {&casters_, -1.0f}, {&opaque_, 1.0f}, {&clear_, 0.0f}, {&hulls_, 0.0f}};
+    for (size_t l = 0; l < 4; ++l) {
+      at_[l] = all_.size();
+      for (const BoxInstance& b : *lists[l].first) AppendFaces(b, l == 0 ? toSun : eye, lists[l].second, all_);
+    }
+    at_[4] = all_.size();
     boxes_->Upload(all_);
     if (shadows) {
       shadow_->Begin(QualitySettings::Get().shadowResolution);
@@ -256,7 +267,7 @@ void SceneRenderer::Render(int width, int height) {
       glEnable(GL_DEPTH_TEST);
       glEnable(GL_CULL_FACE);
       glCullFace(GL_FRONT);  // back faces into the map keep lit faces free of acne
-      boxes_->Draw(0, casters_.size());
+      boxes_->Draw(0, at_[1]);
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       glViewport(0, 0, width, height);
     }

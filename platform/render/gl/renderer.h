@@ -58,7 +58,10 @@ class SceneRenderer {
   std::array<GLuint, 13> styleProgram_{};  // compiled on first use
   // This frame's instances: opaque casters, then other opaque ones (by style, each near to far), then
   // see-through (far to near), then outline hulls.
-  std::vector<BoxInstance> casters_, opaque_, clear_, hulls_, all_;
+  std::vector<BoxInstance> casters_, opaque_, clear_, hulls_;
+  // Their faces as drawn, and where each list's faces start (the last: where they all end).
+  std::vector<BoxInstance> all_;
+  std::array<size_t, 5> at_{};
   // Opaque boxes before culling, with their uses (1: in view, 2: casts a shadow).
   std::vector<BoxInstance> solid_;
   std::vector<uint8_t> solidUse_;

@@ -6,8 +6,7 @@ namespace by::gl::shaders {
 
 const char* const kBoxVertex = R"(#version 300 es
 precision highp float;
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
+layout(location = 0) in vec2 aCorner;
 layout(location = 2) in vec4 iM0;
 layout(location = 3) in vec4 iM1;
 layout(location = 4) in vec4 iM2;
@@ -20,10 +19,13 @@ uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec3 vWorld;
-// Faces the renderer marked as touching a neighbouring cube collapse to a point outside the view.
-bool Hidden(vec3 n, float mask) {
-  int face = n.x > 0.5 ? 0 : (n.x < -0.5 ? 1 : (n.y > 0.5 ? 2 : (n.y < -0.5 ? 3 : (n.z > 0.5 ? 4 : 5))));
-  return ((int(mask + 0.5) >> face) & 1) == 1;
+// The corner of the unit cube's face (params.w: +x, -x, +y, -y, +z, -z), counter-clockwise from outside.
+vec3 FaceCorner(float face, vec2 k, out vec3 n) {
+  int f = int(face + 0.5);
+  float sign = (f & 1) == 0 ? 1.0 : -1.0;
+  n = f < 2 ? vec3(sign, 0.0, 0.0) : (f < 4 ? vec3(0.0, sign, 0.0) : vec3(0.0, 0.0, sign));
+  vec3 up = f == 2 || f == 3 ? vec3(0.0, 0.0, 1.0) : vec3(0.0, 1.0, 0.0);
+  return n * 0.5 + (cross(n, up) * k.x + up * k.y) * 0.5;
 }
 flat out vec3 vAmbientLight;  // per face: the shaded face's ambient and sun parts
 flat out vec3 vSunLight;
@@ -36,6 +38,8 @@ flat out vec3 vFace;
 flat out int vStyle;
 flat out float vPattern;
 void main() {
+  vec3 aNormal;
+  vec3 aPos = FaceCorner(iParams.w, aCorner, aNormal);
   mat4 m = mat4(iM0, iM1, iM2, iM3);
   vec4 world = m * vec4(aPos, 1.0);
   vWorld = world.xyz;
@@ -51,7 +55,7 @@ void main() {
   vStyle = int(iParams.x + 0.5);
   vPattern = iParams.y;
   vLight = uLightViewProj * world;
-  gl_Position = Hidden(aNormal, iParams.z) ? vec4(2.0, 2.0, 2.0, 1.0) : uViewProj * world;
+  gl_Position = uViewProj * world;
 }
 )";
 
@@ -173,24 +177,27 @@ void main() {
 
 const char* const kDepthVertex = R"(#version 300 es
 precision highp float;
-layout(location = 0) in vec3 aPos;
+layout(location = 0) in vec2 aCorner;
 layout(location = 2) in vec4 iM0;
 layout(location = 3) in vec4 iM1;
 layout(location = 4) in vec4 iM2;
 layout(location = 5) in vec4 iM3;
-layout(location = 1) in vec3 aNormal;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iParams;
 uniform mat4 uViewProj;
 out vec4 vColor;
-// Faces the renderer marked as touching a neighbouring cube collapse to a point outside the view.
-bool Hidden(vec3 n, float mask) {
-  int face = n.x > 0.5 ? 0 : (n.x < -0.5 ? 1 : (n.y > 0.5 ? 2 : (n.y < -0.5 ? 3 : (n.z > 0.5 ? 4 : 5))));
-  return ((int(mask + 0.5) >> face) & 1) == 1;
+// The corner of the unit cube's face (params.w: +x, -x, +y, -y, +z, -z), counter-clockwise from outside.
+vec3 FaceCorner(float face, vec2 k, out vec3 n) {
+  int f = int(face + 0.5);
+  float sign = (f & 1) == 0 ? 1.0 : -1.0;
+  n = f < 2 ? vec3(sign, 0.0, 0.0) : (f < 4 ? vec3(0.0, sign, 0.0) : vec3(0.0, 0.0, sign));
+  vec3 up = f == 2 || f == 3 ? vec3(0.0, 0.0, 1.0) : vec3(0.0, 1.0, 0.0);
+  return n * 0.5 + (cross(n, up) * k.x + up * k.y) * 0.5;
 }
 void main() {
   vColor = iColor;
-  gl_Position = Hidden(aNormal, iParams.z) ? vec4(2.0, 2.0, 2.0, 1.0) : uViewProj * (mat4(iM0, iM1, iM2, iM3) * vec4(aPos, 1.0));
+  vec3 n;
+  gl_Position = uViewProj * (mat4(iM0, iM1, iM2, iM3) * vec4(FaceCorner(iParams.w, aCorner, n), 1.0));
 }
 )";
 

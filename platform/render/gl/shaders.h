@@ -4,8 +4,8 @@
 
 namespace by::gl::shaders {
 
-// Instanced boxes: per-vertex position and normal of the unit cube, per-instance model matrix,
-// colour and (style, pattern scale).
+// Instanced box faces: per-vertex corner of the face, per-instance model matrix, colour and (style,
+// pattern scale, hidden faces, face).
 extern const char* const kBoxVertex;
 extern const char* const kBoxFragment;
 // The box fragment shader for one style only: a software rasteriser runs every branch of the general
