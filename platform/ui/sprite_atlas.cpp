@@ -13,6 +13,17 @@ namespace {
 
 constexpr int kPad = 2;  // around each picture, filled with its edge so that filtering does not bleed
 
+// "UI/Block/RRGGBB": a block icon in that colour, so that every kind of thing can name its own.
+std::optional<Picture> ColouredBlock(const std::string& name) {
+  const std::string prefix = "UI/Block/";
+  if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+  std::string hex = name.substr(prefix.size());
+  if (hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return std::nullopt;
+  unsigned long rgb = std::stoul(hex, nullptr, 16);
+  Vec4 color((rgb >> 16 & 255) / 255.0f, (rgb >> 8 & 255) / 255.0f, (rgb & 255) / 255.0f, 1);
+  return BlockIconPicture(color, 128);
+}
+
 Picture WhitePicture() {
   Picture p(4, 4);
   std::fill(p.rgba.begin(), p.rgba.end(), uint8_t{255});
@@ -80,8 +91,9 @@ bool SpriteAtlas::Register(const std::string& name, const Picture& pic, Vec4 bor
 const Sprite* SpriteAtlas::Load(const std::string& name, bool warn) {
   if (auto it = sprites_.find(name); it != sprites_.end()) return &it->second;
   if (missing_.count(name)) return nullptr;
-  auto bytes = Resources::ReadFile("pictures/" + name + ".png");
-  std::optional<Picture> pic = bytes ? DecodePng(*bytes) : std::nullopt;
+  std::optional<Picture> pic = ColouredBlock(name);
+  if (!pic)
+    if (auto bytes = Resources::ReadFile("pictures/" + name + ".png")) pic = DecodePng(*bytes);
   if (pic && Register(name, *pic)) return &sprites_[name];
   missing_.insert(name);
   if (warn) Log::Warning("Sprite not found: " + name);

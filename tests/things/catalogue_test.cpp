@@ -3,6 +3,7 @@
 
 #include "core/game_config.h"
 #include "platform/render/data/renderers.h"
+#include "platform/ui/sprite_atlas.h"
 #include "things/things_options.h"
 #include "things_test_kit.h"
 
@@ -34,6 +35,15 @@ TEST_F(Catalogue, EveryKindHasAUniqueNameATypeAColourAndABlockToShow) {
     }
   }
   EXPECT_TRUE(w.Errors().empty());
+}
+
+TEST_F(Catalogue, EveryKindHasItsOwnIconThatTheAtlasDraws) {
+  std::set<std::string> icons;
+  for (auto& kind : Game::GameConfig().ThingsOptions->AllThings) {
+    ASSERT_FALSE(kind->Icon.empty()) << kind->name;
+    EXPECT_TRUE(icons.insert(kind->Icon).second) << kind->name << " shares " << kind->Icon;
+    EXPECT_TRUE(SpriteAtlas::Get().Contains(kind->Icon)) << kind->name << ": " << kind->Icon;
+  }
 }
 
 TEST_F(Catalogue, CoinKindsAreKnownKindsAndPayCoins) {

@@ -108,6 +108,22 @@ TEST_F(ImageFillTest, UnknownSpritesDrawWhiteAndWarnOnce) {
   EXPECT_FALSE(SpriteAtlas::Get().Contains("No/Other"));
 }
 
+TEST_F(ImageFillTest, ColouredBlocksAreDrawnOnFirstUseInTheirHexColour) {
+  SpriteAtlas& atlas = SpriteAtlas::Get();
+  ASSERT_TRUE(atlas.Contains("UI/Block/8040C0"));
+  const Sprite& s = atlas.Find("UI/Block/8040C0");
+  EXPECT_EQ(s.size, Vec2(128, 128));
+  // The front-left face, shaded, keeps the hue: red twice green, blue three times green.
+  Vec2 at = glm::mix(s.uvMin, s.uvMax, Vec2(0.3f, 0.7f)) * float(SpriteAtlas::kPageSize);
+  const uint8_t* px = &atlas.pixels()[(size_t(at.y) * SpriteAtlas::kPageSize + size_t(at.x)) * 4];
+  EXPECT_EQ(px[3], 255);
+  EXPECT_NEAR(px[0], 2 * px[1], 2);
+  EXPECT_NEAR(px[2], 3 * px[1], 3);
+  EXPECT_GT(px[1], 20);
+  for (const char* bad : {"UI/Block/80C0", "UI/Block/80C0GG", "UI/Block/8040C0F", "UI/Blocks/8040C0"})
+    EXPECT_FALSE(atlas.Contains(bad)) << bad;
+}
+
 TEST(DrawListTest, CanvasGroupAlphaAndStateTintReachTheVerticesInDrawingOrder) {
   test::TestWorld w;
   w.LoadSceneText(R"({"objects": [
