@@ -4,6 +4,8 @@
 #include "platform/anim/tweens.h"
 #include "platform/core/time.h"
 #include "platform/render/data/renderers.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "production/factory_advertisement.h"
 #include "production/factory_controller.h"
 #include "production/factory_visual.h"
@@ -161,6 +163,29 @@ TEST_F(Factories, WithoutAFittingLayoutTheIconsGetGeneratedPositions) {
   test::ExpectNear(out[0].SpawnPosition, {10, 0.25f, 3});
   test::ExpectNear(out[1].SpawnPosition, {10, 0.25f, 2});
   test::ExpectNear(out[2].SpawnPosition, {10, 0.25f, 1});
+}
+
+TEST_F(Factories, TheShippedIconShowsEachKindWithItsArrowAndCount) {
+  LoadFactory({"Sand*2", "Stone"}, {"Glass"}, 100, R"(, "iconPrefab": "Templates/Production/Parts/FactoryIcon")");
+  std::vector<FactoryIcon*> icons;
+  for (Transform* child : factory->transform().children())
+    if (auto* icon = child->gameObject().GetComponent<FactoryIcon>()) icons.push_back(icon);
+  ASSERT_EQ(icons.size(), 3u);
+  struct Want { const char* kind; bool input; const char* count; };
+  const Want want[] = {{"Sand", true, "2x"}, {"Stone", true, ""}, {"Glass", false, ""}};
+  for (size_t i = 0; i < icons.size(); ++i) {
+    SCOPED_TRACE(want[i].kind);
+    FactoryIcon& icon = *icons[i];
+    ASSERT_TRUE(icon.sprite && icon.inArrowSprite && icon.outArrowSprite && icon.textMesh);
+    EXPECT_EQ(icon.sprite->sprite, Resources::Load<ThingConfig>(std::string("Things/") + want[i].kind)->Icon);
+    EXPECT_EQ(icon.inArrowSprite->gameObject().activeSelf(), want[i].input);
+    EXPECT_EQ(icon.outArrowSprite->gameObject().activeSelf(), !want[i].input);
+    EXPECT_EQ(icon.textMesh->gameObject().activeSelf(), *want[i].count != 0);
+    if (*want[i].count) {
+      EXPECT_EQ(icon.textMesh->text, want[i].count);
+    }
+  }
+  EXPECT_TRUE(Log::Errors().empty()) << ErrorText();
 }
 
 TEST_F(Factories, TriggersThatAreNotTriggersAreReported) {
