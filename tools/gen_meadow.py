@@ -240,6 +240,12 @@ LEVELS = {
 }
 
 
+def kind_icon(kind):
+    """A kind's interface picture, from its config."""
+    with open(os.path.join(ASSETS, "Things", kind + ".json")) as f:
+        return json.load(f)["Icon"]
+
+
 def infos(pairs):
     return [{"name": k, "Thing": "Things/" + k, "Count": n} for k, n in pairs]
 
@@ -265,7 +271,8 @@ def factory_template(level, factory):
                 {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [5, 2, 5]}]},
             {"name": "Factory", "template": "Templates/Production/Parts/Factory", "components": [
                 {"type": "FactoryController", "factoryConfig": {
-                    "name": name, "FactoryName": display, "ProductionDelay": delay, "VisualPrefab": look,
+                    "name": name, "FactoryName": display, "FactoryIcon": kind_icon(outs[0][0]), "ProductionDelay": delay,
+                    "VisualPrefab": look,
                     "ArrowColor": ARROW, "InInfos": infos(ins), "OutInfos": infos(outs)}}]},
         ],
     }

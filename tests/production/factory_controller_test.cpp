@@ -5,7 +5,9 @@
 #include "platform/core/time.h"
 #include "platform/render/data/renderers.h"
 #include "platform/ui/image.h"
+#include "platform/ui/sprite_atlas.h"
 #include "platform/ui/text.h"
+#include "production/building.h"
 #include "production/factory_advertisement.h"
 #include "production/factory_controller.h"
 #include "production/factory_visual.h"
@@ -186,6 +188,25 @@ TEST_F(Factories, TheShippedIconShowsEachKindWithItsArrowAndCount) {
     }
   }
   EXPECT_TRUE(Log::Errors().empty()) << ErrorText();
+}
+
+TEST_F(Factories, ShippedFactoryBuildingsShowTheIconOfWhatTheyMake) {
+  const std::vector<std::string> names = {"Meadow_1_Sawmill", "Meadow_2_Loom", "Meadow_3_Glassworks"};
+  std::string objects;
+  for (size_t i = 0; i < names.size(); ++i)
+    objects += std::string(i ? "," : "") + R"({"name": ")" + names[i] + R"(", "position": [)" + std::to_string(20 * i) +
+               R"(, 0, 30], "template": "Templates/Production/Meadow/)" + names[i] + R"("})";
+  Load(objects);
+  for (auto& name : names) {
+    SCOPED_TRACE(name);
+    GameObject* building = w.Find(name);
+    ASSERT_NE(building, nullptr);
+    auto* made = building->GetComponentInChildren<FactoryController>(true);
+    ASSERT_TRUE(made && made->Config() && !made->Config()->OutInfos.empty());
+    std::string icon = building->GetComponent<Building>()->BuildingIcon();
+    EXPECT_EQ(icon, made->Config()->OutInfos[0].Thing->Icon);
+    EXPECT_TRUE(SpriteAtlas::Get().Contains(icon));
+  }
 }
 
 TEST_F(Factories, TriggersThatAreNotTriggersAreReported) {
