@@ -184,7 +184,9 @@ TEST_F(SpoiledSave, OneRecordSharedByManyEntriesCannotUnfoldWithoutBound) {
   auto& more = g.AddReferenceArray(pairs.element, 100);
   for (int i = 0; i < 100; ++i) {
     auto& pair = g.AddClass(Obj(pairs.items[0]).info);
-    pair.values = {&g.AddString("P" + std::to_string(i)), shared};
+    std::string key = "P";  // appended: g++ 12 sees a false overflow in "P" + std::to_string(i)
+    key += std::to_string(i);
+    pair.values = {&g.AddString(key), shared};
     more.items[i] = &pair;
   }
   dictionary.values[2] = 197;
