@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/thing_config.h"
 #include "platform/core/math.h"
-#include "things/thing_config.h"
 
 namespace by {
 

@@ -1,8 +1,8 @@
 #include "core/finishing_controller.h"
 
+#include "core/finish_board.h"
 #include "platform/core/registry.h"
-#include "ui/base_rewarded_finish_panel.h"
-#include "ui/game_ui_controller.h"
+#include "platform/core/world.h"
 
 namespace by {
 
@@ -15,8 +15,7 @@ void FinishingController::StartFinish() {
 
 Routine FinishingController::ShowFinishBoard() {
   co_await WaitSeconds(finishBoardDelay);
-  auto* ui = GameUIController::Instance();
-  if (auto* panel = ui ? ui->FinishPanel() : nullptr) panel->Show();
+  if (auto* board = FindObjectOfType<IFinishBoard>()) board->ShowFinishBoard();
 }
 
 }  // namespace by

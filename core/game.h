@@ -1,7 +1,11 @@
 #pragma once
 // The process-wide registry of game services. Init creates each service once, in a fixed order (later
 // services may use earlier ones); they are handed out for the rest of the run and never re-created.
+// Init and OnNuvoroInitialized are defined by the start-up (startup/game_init.cpp), which knows every
+// subsystem; this layer only holds the services and hands them out.
 #include <memory>
+
+#include "platform/core/object.h"
 
 namespace by {
 
@@ -46,6 +50,32 @@ class Game {
 
   // Tests only: forget every service so the next Init starts from scratch.
   static void ResetForTests();
+
+ private:
+  // In the order Init creates them; destroyed in the reverse order. Shared pointers, because they delete
+  // services whose types this layer does not know.
+  struct Services {
+    std::shared_ptr<by::GameConfig> gameConfig;
+    std::shared_ptr<by::PlayerData> playerData;
+    Ref<by::LoadingController> loadingController;
+    std::shared_ptr<by::LevelsController> levelsController;
+    Ref<by::FadeUI> fadeUI;
+    std::shared_ptr<by::CharacterUpgradesController> characterUpgradesController;
+    std::shared_ptr<by::PlayerMoneyController> playerMoneyController;
+    std::shared_ptr<by::ResourcesTakeController> resourcesTakeController;
+    std::shared_ptr<by::IncreasedPatternsController> increasedPatternsController;
+    std::shared_ptr<by::RemoteCameraController> remoteCameraController;
+    std::shared_ptr<by::SavesController> savesController;
+    std::shared_ptr<by::GemsMathController> gemsMathController;
+    std::shared_ptr<by::ABController> abController;
+    std::shared_ptr<by::ParsedRemoteData> parsedRemoteData;
+  };
+  static std::unique_ptr<Services>& Stored();
+  // The empty record that Init fills in order: services created later already reach the earlier ones.
+  static Services& Open();
+  // The record Init filled; a logic error before Init.
+  static Services& Opened();
+  template <class P> static auto& Required(P Services::*member, const char* name);
 };
 
 }  // namespace by

@@ -2,10 +2,10 @@
 // The top-level configuration asset, loaded from the resource path "GameConfig".
 #include <memory>
 
+#include "core/drop_item_config.h"
 #include "core/levels_with_bioms_config.h"
+#include "core/things_options.h"
 #include "platform/core/registry.h"
-#include "things/drop_item_config.h"
-#include "things/things_options.h"
 
 namespace by {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/character_upgrades_controller.h"
 #include "core/game.h"
 #include "platform/core/registry.h"
-#include "production/character_upgrades_controller.h"
 
 namespace by {
 

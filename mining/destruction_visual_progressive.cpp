@@ -9,10 +9,10 @@ namespace by {
 BY_COMPONENT(DestructionVisualProgressive);
 
 namespace {
-const Vec3 kPunch{0.1f, 0.1f, 0.1f};
-constexpr float kPunchSeconds = 1;
-constexpr int kPunchVibrato = 4;
-constexpr float kPunchElasticity = 1;
+const Vec3 kHitPunch{0.1f, 0.1f, 0.1f};
+constexpr float kHitPunchSeconds = 1;
+constexpr int kHitPunchVibrato = 4;
+constexpr float kHitPunchElasticity = 1;
 }  // namespace
 
 void DestructionVisualProgressive::Start() {
@@ -37,7 +37,7 @@ void DestructionVisualProgressive::Apply() {
     if (!shows || !punchOnChange) continue;
     Tweens::Get().Kill(visual->transform(), true);
     visual->transform().SetLocalScale(Vec3(1));
-    Tween::PunchScale(visual->transform(), kPunch, kPunchSeconds, kPunchVibrato, kPunchElasticity);
+    Tween::PunchScale(visual->transform(), kHitPunch, kHitPunchSeconds, kHitPunchVibrato, kHitPunchElasticity);
   }
 }
 

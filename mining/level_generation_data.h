@@ -3,8 +3,8 @@
 // weight line, each entry owning the stretch [start, end) of it.
 #include <vector>
 
+#include "core/thing_config.h"
 #include "platform/core/math.h"
-#include "things/thing_config.h"
 
 namespace by {
 

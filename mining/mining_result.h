@@ -1,7 +1,7 @@
 #pragma once
 // What one hit on a mining zone gave, and which block a unit would hit next.
+#include "core/thing_config.h"
 #include "platform/core/math.h"
-#include "things/thing_config.h"
 
 namespace by {
 

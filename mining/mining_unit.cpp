@@ -26,7 +26,6 @@ namespace by {
 BY_COMPONENT(MiningUnit);
 
 namespace {
-constexpr float kMinDirection = 0.00001f;
 
 bool Gone(IMiningZone* zone) { return !zone || zone->IsDestroyed(); }
 }  // namespace

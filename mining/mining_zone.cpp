@@ -12,7 +12,6 @@ namespace by {
 BY_COMPONENT(MiningZone);
 
 namespace {
-constexpr float kMinDirection = 0.00001f;
 const Vec3 kSpawnHeight{0, 1, 0};
 const Vec3 kLandingHeight{0, 0.5f, 0};
 }  // namespace

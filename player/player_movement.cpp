@@ -16,7 +16,6 @@ namespace {
 
 // Deflections beyond this mean full speed in their direction.
 constexpr float kFullSpeedDeflection = 0.01f;
-constexpr float kMinDirection = 1e-5f;
 constexpr float kMinInputSqr = 1e-10f;
 // The character turns only once it really moves.
 constexpr float kMinTurnSpeed = 0.02f;

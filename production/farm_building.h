@@ -2,8 +2,8 @@
 // What a building asks of a farm standing in it: its name, icon, the kind it grows and how many it holds.
 #include <string>
 
+#include "core/thing_config.h"
 #include "production/ilockable.h"
-#include "things/thing_config.h"
 
 namespace by {
 

@@ -2,9 +2,9 @@
 
 #include "core/nuvoro_game_config.h"
 #include "core/remote_document.h"
+#include "core/things_options.h"
 #include "platform/core/log.h"
 #include "player/remote_camera_controller.h"
-#include "things/things_options.h"
 
 namespace by {
 

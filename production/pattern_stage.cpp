@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "core/parsed_remote_data.h"
 #include "platform/core/log.h"
+#include "production/parsed_remote_data.h"
 #include "production/things_pattern.h"
 
 namespace by {

@@ -2,7 +2,7 @@
 // One kind of a recipe: how many things of it a cycle consumes or produces, and how high its pile grows.
 #include <string>
 
-#include "things/thing_config.h"
+#include "core/thing_config.h"
 
 namespace by {
 

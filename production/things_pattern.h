@@ -9,8 +9,8 @@
 
 #include "core/savable_object_base.h"
 #include "core/save_records.h"
-#include "core/pattern_stage.h"
 #include "production/ilockable.h"
+#include "production/pattern_stage.h"
 #include "production/things_pattern_config.h"
 #include "production/unit_routines.h"
 #include "things/thing.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/pattern_stage.h"
+#include "core/thing_config.h"
 #include "platform/core/registry.h"
-#include "things/thing_config.h"
+#include "production/pattern_stage.h"
 
 namespace by {
 

@@ -1,8 +1,8 @@
 #include "production/upgrades_helper.h"
 
+#include "core/character_upgrades_controller.h"
 #include "core/game.h"
 #include "core/user_unit.h"
-#include "production/character_upgrades_controller.h"
 
 namespace by {
 

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/game_config.h"
 #include "core/saves_controller.h"
+#include "core/things_options.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/core/world.h"
@@ -14,7 +15,6 @@
 #include "things/scene_lookup.h"
 #include "things/thing_position_helper.h"
 #include "things/thing_sounds.h"
-#include "things/things_options.h"
 #include "things/things_position_manager.h"
 
 namespace by {

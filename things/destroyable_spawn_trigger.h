@@ -3,8 +3,8 @@
 // `timeDelay` seconds, each costing `lostDurability` of the durability on its object, until too little is
 // left.
 #include "core/interface_ref.h"
+#include "core/thing_config.h"
 #include "platform/core/behaviour.h"
-#include "things/thing_config.h"
 
 namespace by {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/drop_item_config.h"
 #include "platform/core/behaviour.h"
-#include "things/drop_item_config.h"
 #include "things/thing.h"
 
 namespace by {

@@ -1,8 +1,8 @@
 #pragma once
 // Fills the backpack of the unit standing in its trigger with one kind, a thing every 0.4 s, for as long
 // as there is room.
+#include "core/thing_config.h"
 #include "platform/core/behaviour.h"
-#include "things/thing_config.h"
 
 namespace by {
 

@@ -29,6 +29,10 @@ ThingPtr Thing::Create(ThingConfigPtr config, Vec3 position, Quat rotation, Thin
   return thing;
 }
 
+ThingPtr ThingConfig::CrateOne(Vec3 position, Quat rotation) {
+  return Thing::Create(shared_from_this(), position, rotation, ThingState::Default);
+}
+
 Thing::Thing(Key, ThingConfigPtr config, ThingState state) : config_(std::move(config)), state_(state) {}
 
 Transform* Thing::GetTransform() const { return visual_ ? &visual_->transform() : nullptr; }

@@ -3,10 +3,10 @@
 // that holders reparent and move, and that goes back to the pool when the thing is destroyed.
 #include <memory>
 
+#include "core/thing_config.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/routine.h"
-#include "things/thing_config.h"
 
 namespace by {
 

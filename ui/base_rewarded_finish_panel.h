@@ -1,11 +1,11 @@
 #pragma once
 // The reward screen after a level: pays the reward, offers to multiply it for a rewarded advertisement,
 // and shows the continue button after a delay of real time (at once when the multiplied reward is taken).
-#include "core/money_info_block.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "ui/ads_multiply_button.h"
 #include "ui/animated_panel.h"
+#include "ui/money_info_block.h"
 
 namespace by {
 

@@ -34,6 +34,10 @@ void GameUIController::OnDestroy() {
   if (TheInstance() == this) TheInstance().reset();
 }
 
+void GameUIController::ShowFinishBoard() {
+  if (finishPanel) finishPanel->Show();
+}
+
 // The quests panel, the debug panel and the tutorial blocks join here as they are built.
 void GameUIController::OnChangeInGameState(GameState) {}
 

@@ -1,16 +1,17 @@
 #pragma once
 // The level's interface controller, one per level scene: owns the main panels and follows the level's
 // state. Reached by the scene's behaviours as GameUIController::Instance().
+#include "core/finish_board.h"
 #include "core/game_state.h"
-#include "core/money_info_block.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
+#include "ui/money_info_block.h"
 
 namespace by {
 
 class BaseRewardedFinishPanel;
 
-class GameUIController : public Behaviour {
+class GameUIController : public Behaviour, public IFinishBoard {
  public:
   Ref<BaseRewardedFinishPanel> finishPanel;
   Ref<MoneyInfoBlock> moneyBlock;
@@ -25,6 +26,8 @@ class GameUIController : public Behaviour {
   BaseRewardedFinishPanel* FinishPanel() const { return finishPanel.get(); }
   MoneyInfoBlock* MoneyBlock() const { return moneyBlock.get(); }
   bool useDebugPanel() const { return useDebugPanel_; }
+
+  void ShowFinishBoard() override;
 
   // The interface's part of each level state.
   virtual void OnChangeInGameState(GameState state);

@@ -3,8 +3,8 @@
 // the player's position on (before the continue button loads the next level).
 #include <vector>
 
-#include "core/panel_hider.h"
 #include "ui/base_rewarded_finish_panel.h"
+#include "ui/panel_hider.h"
 
 namespace by {
 

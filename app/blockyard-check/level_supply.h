@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "asset_files.h"
+#include "core/thing_config.h"
 #include "problems.h"
-#include "things/thing_config.h"
 
 namespace by::check {
 

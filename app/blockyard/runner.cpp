@@ -8,7 +8,7 @@
 
 #include "app/blockyard/render_bench.h"
 #include "autoplay/autoplay_bot.h"
-#include "core/debug_level_finisher.h"
+#include "autoplay/debug_level_finisher.h"
 #include "core/game.h"
 #include "core/nuvoro_app.h"
 #include "platform/backend/backend.h"

@@ -18,6 +18,8 @@ inline constexpr float kLowestFloat = std::numeric_limits<float>::lowest();
 inline constexpr float kFloatEpsilon = std::numeric_limits<float>::denorm_min();
 inline constexpr float kDeg2Rad = 0.017453292519943295f;
 inline constexpr float kRad2Deg = 57.29577951308232f;
+// Vectors shorter than this have no usable direction.
+inline constexpr float kMinDirection = 1e-5f;
 
 inline const Vec3 kUp{0, 1, 0};
 inline const Vec3 kForward{0, 0, 1};

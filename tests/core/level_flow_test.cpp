@@ -2,7 +2,7 @@
 // next level, with the position and the coins kept for the next run.
 #include <gtest/gtest.h>
 
-#include "core/debug_level_finisher.h"
+#include "autoplay/debug_level_finisher.h"
 #include "core/game.h"
 #include "core/levels_controller.h"
 #include "core/player_data.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "core/money_info_block.h"
 #include "core/player_money_controller.h"
 #include "flow_fixture.h"
+#include "ui/money_info_block.h"
 
 namespace by {
 namespace {

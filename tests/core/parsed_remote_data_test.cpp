@@ -2,9 +2,9 @@
 
 #include "core/game.h"
 #include "core/game_config.h"
-#include "core/parsed_remote_data.h"
 #include "flow_fixture.h"
 #include "platform/core/log.h"
+#include "production/parsed_remote_data.h"
 
 namespace by {
 namespace {

@@ -5,9 +5,9 @@
 #include "core/gems_math_controller.h"
 #include "core/levels_controller.h"
 #include "core/nuvoro_game_config.h"
-#include "core/parsed_remote_data.h"
 #include "flow_fixture.h"
 #include "platform/core/log.h"
+#include "production/parsed_remote_data.h"
 
 namespace by {
 namespace {

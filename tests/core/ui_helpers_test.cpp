@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/canvas_safe_area.h"
 #include "core/mesh_combiner.h"
 #include "core/objects_pool.h"
 #include "core/objects_pool_helper.h"
 #include "core/quaternion_extensions.h"
 #include "core/transform_helpers.h"
-#include "core/ui_extensions.h"
 #include "harness/test_world.h"
 #include "platform/anim/particles.h"
 #include "platform/render/data/camera.h"
@@ -16,6 +14,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/sprite_atlas.h"
+#include "ui/canvas_safe_area.h"
+#include "ui/ui_extensions.h"
 
 namespace by {
 namespace {

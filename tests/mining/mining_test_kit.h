@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/thing_config.h"
 #include "harness/temp_data_folder.h"
 #include "harness/test_world.h"
 #include "mining/mining_interstitials.h"
-#include "things/thing_config.h"
 
 namespace by::test {
 

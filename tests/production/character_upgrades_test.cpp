@@ -1,10 +1,10 @@
 // Character upgrades: the ladders from the config and from the remote document, levels kept in the stored
 // preferences, purchases paid through the money service, and the character's parts following the values.
+#include "core/character_upgrades_controller.h"
 #include "core/player_money_controller.h"
 #include "mining/mining_unit.h"
 #include "platform/storage/player_prefs.h"
 #include "player/player_movement.h"
-#include "production/character_upgrades_controller.h"
 #include "production/upgrades_helper.h"
 #include "production_kit.h"
 

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/thing_config.h"
 #include "harness/test_world.h"
 #include "platform/core/log.h"
 #include "production/building_hooks.h"
 #include "production/building_interstitials.h"
 #include "things/back_pack_controller.h"
 #include "things/movement_input.h"
-#include "things/thing_config.h"
 
 namespace by::test {
 

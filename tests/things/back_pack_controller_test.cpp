@@ -1,10 +1,10 @@
 #include "things/back_pack_controller.h"
 
 #include "core/game_config.h"
-#include "things/resources_take_controller.h"
-#include "things/things_options.h"
-#include "things/things_position_manager.h"
+#include "core/things_options.h"
 #include "test_units.h"
+#include "things/resources_take_controller.h"
+#include "things/things_position_manager.h"
 #include "things_test_kit.h"
 
 namespace by {

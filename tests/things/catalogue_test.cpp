@@ -2,9 +2,9 @@
 #include <set>
 
 #include "core/game_config.h"
+#include "core/things_options.h"
 #include "platform/render/data/renderers.h"
 #include "platform/ui/sprite_atlas.h"
-#include "things/things_options.h"
 #include "things_test_kit.h"
 
 namespace by {

@@ -1,7 +1,7 @@
 #include <stdexcept>
 
 #include "core/objects_pool.h"
-#include "things/things_options.h"
+#include "core/things_options.h"
 #include "things_test_kit.h"
 
 namespace by {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/thing_config.h"
 #include "harness/temp_data_folder.h"
 #include "harness/test_world.h"
 #include "things/thing.h"
-#include "things/thing_config.h"
 
 namespace by::test {
 

@@ -1,0 +1,64 @@
+#include "autoplay/debug_level_finisher.h"
+
+#include <memory>
+
+#include "core/in_game_controller_base.h"
+#include "platform/core/registry.h"
+#include "platform/core/time.h"
+#include "platform/core/trace.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/input/scripted_input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/base_rewarded_finish_panel.h"
+#include "ui/game_ui_controller.h"
+
+namespace by {
+
+BY_COMPONENT(DebugLevelFinisher);
+
+DebugLevelFinisher* DebugLevelFinisher::Enable(float finishAfterSeconds) {
+  GameObject* go = World::Get().CreateObject("[DebugLevelFinisher]");
+  World::Get().DontDestroyOnLoad(go);
+  auto* finisher = go->AddComponent<DebugLevelFinisher>();
+  finisher->finishAfter = finishAfterSeconds;
+  return finisher;
+}
+
+void DebugLevelFinisher::Update() {
+  if (World::Get().activeSceneId() != sceneId_) {
+    sceneId_ = World::Get().activeSceneId();
+    inGameSince_ = -1;
+    pressed_ = false;
+  }
+  auto* controller = InGameControllerBase::Find();
+  if (!controller) return;
+  if (controller->GameState() == GameState::InGame) {
+    if (inGameSince_ < 0) inGameSince_ = Time::time();
+    if (Time::time() - inGameSince_ >= finishAfter) {
+      Trace::Event("debug_finish", {{"scene", World::Get().activeSceneName()}});
+      controller->FinishLevel();
+    }
+  } else if (controller->GameState() == GameState::Finished && !pressed_) {
+    PressContinueWhenShown();
+  }
+}
+
+void DebugLevelFinisher::PressContinueWhenShown() {
+  auto* ui = GameUIController::Instance();
+  auto* panel = ui ? ui->FinishPanel() : nullptr;
+  if (!panel || !panel->proceedGroup) return;
+  GameObject& button = panel->proceedGroup->gameObject();
+  if (!button.activeInHierarchy() || panel->proceedGroup->alpha < 1 || !button.GetComponent<Button>()) return;
+  Vec3 corners[4];
+  GetOrAddComponent<RectTransform>(&button)->GetWorldCorners(corners);
+  Vec2 center = (Vec2(corners[0]) + Vec2(corners[2])) * 0.5f;
+  auto script = std::make_shared<ScriptedInput>();
+  script->Tap(0, kMousePointer, center);
+  Input::Get().Play(script);
+  pressed_ = true;
+  Trace::Event("debug_continue", {{"x", center.x}, {"y", center.y}});
+}
+
+}  // namespace by

@@ -1,0 +1,5 @@
+#include "core/thing_color.h"
+
+namespace by {
+BY_ASSET(ThingColor);
+}  // namespace by

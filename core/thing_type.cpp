@@ -1,0 +1,5 @@
+#include "core/thing_type.h"
+
+namespace by {
+BY_ASSET(ThingType);
+}  // namespace by

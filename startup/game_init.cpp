@@ -1,0 +1,61 @@
+// The composition point of the game: the one place that knows every subsystem's services. It creates
+// them in the registry's order and lets them read the remote record in theirs.
+#include "core/ab_controller.h"
+#include "core/character_upgrades_controller.h"
+#include "core/game.h"
+#include "core/game_config.h"
+#include "core/gems_math_controller.h"
+#include "core/levels_controller.h"
+#include "core/loading_controller.h"
+#include "core/player_data.h"
+#include "core/player_money_controller.h"
+#include "core/saves_controller.h"
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+#include "platform/core/trace.h"
+#include "player/remote_camera_controller.h"
+#include "production/increased_patterns_controller.h"
+#include "production/parsed_remote_data.h"
+#include "things/resources_take_controller.h"
+#include "ui/fade_ui.h"
+
+namespace by {
+
+void Game::Init() {
+  if (initialized()) return;
+  Services& s = Open();
+  s.gameConfig = Resources::Load<by::GameConfig>("GameConfig");
+  if (!s.gameConfig) {
+    Log::Error("GameConfig is missing: the game runs on built-in defaults");
+    s.gameConfig = std::make_shared<by::GameConfig>();
+  }
+  s.playerData = std::make_shared<by::PlayerData>();
+  s.loadingController = by::LoadingController::Generate();
+  s.levelsController = std::make_shared<by::LevelsController>(s.gameConfig->LevelsConfig, s.loadingController.get());
+  s.fadeUI = by::FadeUI::Generate();
+  s.characterUpgradesController = std::make_shared<by::CharacterUpgradesController>();
+  s.playerMoneyController = std::make_shared<by::PlayerMoneyController>();
+  s.resourcesTakeController = std::make_shared<by::ResourcesTakeController>();
+  s.increasedPatternsController = std::make_shared<by::IncreasedPatternsController>(s.gameConfig->ThingsOptions);
+  s.remoteCameraController = std::make_shared<by::RemoteCameraController>();
+  s.savesController = std::make_shared<by::SavesController>();
+  s.gemsMathController = std::make_shared<by::GemsMathController>();
+  s.abController = std::make_shared<by::ABController>();
+  s.parsedRemoteData = std::make_shared<by::ParsedRemoteData>(s.gameConfig->ThingsOptions);
+  Trace::Event("game_init");
+}
+
+void Game::OnNuvoroInitialized() {
+  Services& s = Opened();
+  s.parsedRemoteData->OnNuvoroInitialized();
+  s.levelsController->OnNuvoroInitialized();
+  s.characterUpgradesController->OnNuvoroInitialized();
+  s.resourcesTakeController->OnNuvoroInitialized();
+  s.increasedPatternsController->OnNuvoroInitialized();
+  s.remoteCameraController->OnNuvoroInitialized();
+  s.gemsMathController->OnNuvoroInitialized();
+  s.abController->OnNuvoroInitialized();
+  Trace::Event("remote_applied");
+}
+
+}  // namespace by

@@ -1,5 +1,0 @@
-#include "things/drop_item_config.h"
-
-namespace by {
-BY_ASSET(DropItemConfig);
-}  // namespace by

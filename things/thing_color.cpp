@@ -1,5 +1,0 @@
-#include "things/thing_color.h"
-
-namespace by {
-BY_ASSET(ThingColor);
-}  // namespace by

@@ -1,5 +1,0 @@
-#include "things/thing_type.h"
-
-namespace by {
-BY_ASSET(ThingType);
-}  // namespace by

@@ -1,0 +1,75 @@
+#include "ui/canvas_safe_area.h"
+
+#include "platform/core/registry.h"
+#include "platform/ui/rect_transform.h"
+
+namespace by {
+
+BY_COMPONENT(CanvasSafeAreaController);
+BY_COMPONENT(CanvasSafeAreaReverter);
+
+SafeAreaOffsets ComputeSafeAreaOffsets(const Rect& safe, Vec2 screen, float parentWidth) {
+  float w = screen.x > 0 ? parentWidth / screen.x : 0;
+  SafeAreaOffsets o;
+  o.offsetMin = {safe.min().x * w, safe.min().y * w};
+  o.offsetMax = {-(screen.x - safe.max().x) * w, -(screen.y - safe.max().y) * w};
+  return o;
+}
+
+void SetOffsets(RectTransform& rect, Vec2 offsetMin, Vec2 offsetMax) {
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = offsetMax - offsetMin;
+  rect.anchoredPosition = offsetMin + rect.sizeDelta * rect.pivot;
+}
+
+bool CanvasSafeAreaController::IsMobilePlatform() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the browser build is the phone build
+#else
+  return false;
+#endif
+}
+
+void CanvasSafeAreaController::Update() {
+  if (!IsMobilePlatform()) return;
+  Rect safe = Screen::safeArea();
+  if (safe == lastSafeArea_) return;
+  Apply(safe);
+  OnChange.SafeInvoke();
+}
+
+void CanvasSafeAreaController::Apply(const Rect& safe) {
+  lastSafeArea_ = safe;
+  Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  for (auto& r : safeAreas) {
+    if (!r) continue;
+    auto* parent = r->transform().parent();
+    auto* parentRect = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    float parentWidth = parentRect ? parentRect->rect().width : screen.x;
+    auto o = ComputeSafeAreaOffsets(safe, screen, parentWidth);
+    SetOffsets(*r, o.offsetMin, o.offsetMax);
+  }
+}
+
+void CanvasSafeAreaReverter::Start() {
+  scaler = GetComponentInParent<CanvasSafeAreaController>();
+  if (!scaler) return;
+  subscription = scaler->OnChange.Subscribe(this, [this] { Apply(); });
+  Apply();
+}
+
+void CanvasSafeAreaReverter::OnDestroy() { subscription.Unsubscribe(); }
+
+void CanvasSafeAreaReverter::Apply() {
+  auto* rect = GetComponent<RectTransform>();
+  if (!rect || !scaler) return;
+  Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  auto* parent = transform().parent();
+  auto* parentRect = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+  float parentWidth = parentRect ? parentRect->rect().width : screen.x;
+  auto o = ComputeSafeAreaOffsets(scaler->lastSafeArea(), screen, parentWidth);
+  SetOffsets(*rect, -o.offsetMin, -o.offsetMax);
+}
+
+}  // namespace by
