@@ -38,7 +38,6 @@ void GameUIController::ShowFinishBoard() {
   if (finishPanel) finishPanel->Show();
 }
 
-// The quests panel, the debug panel and the tutorial blocks join here as they are built.
 void GameUIController::OnChangeInGameState(GameState) {}
 
 }  // namespace by
