@@ -16,7 +16,7 @@
 
 namespace by {
 
-BY_COMPONENT(DebugLevelFinisher);
+BY_COMPONENT_ADDED_BY_CODE(DebugLevelFinisher);
 
 DebugLevelFinisher* DebugLevelFinisher::Enable(float finishAfterSeconds) {
   GameObject* go = World::Get().CreateObject("[DebugLevelFinisher]");

@@ -7,7 +7,7 @@
 
 namespace by {
 
-BY_COMPONENT(ObjectsPool);
+BY_COMPONENT_ADDED_BY_CODE(ObjectsPool);
 
 namespace {
 Ref<ObjectsPool> g_instance;

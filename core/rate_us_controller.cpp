@@ -13,7 +13,7 @@
 
 namespace by {
 
-BY_COMPONENT(RateUsController);
+BY_COMPONENT_ADDED_BY_CODE(RateUsController);
 
 void RateUsController::ShowIfNeed(std::function<void(bool)> callBack) {
   if (Game::PlayerData().CurrentLevelIndex() <= 0 || PlayerPrefs::GetInt(kStateKey, 0) > 2) {

@@ -3,5 +3,5 @@
 #include "platform/core/registry.h"
 
 namespace by {
-BY_COMPONENT(OnTriggerObserver);
+BY_COMPONENT_ADDED_BY_CODE(OnTriggerObserver);
 }  // namespace by

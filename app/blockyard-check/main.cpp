@@ -1,11 +1,13 @@
 // blockyard-check: loads every asset, template and scene, and checks that references resolve, that save
 // keys and asset names are unique where they must be, and that every level can be finished in principle.
+// It also warns of code ahead of content: game components no shipped content uses, files nothing reaches.
 #include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "asset_files.h"
+#include "content_use.h"
 #include "core/game_config.h"
 #include "core/levels_with_bioms_config.h"
 #include "level_supply.h"
@@ -24,6 +26,14 @@ std::string ShippedAssets() {
   return BLOCKYARD_ASSETS_DIR;
 #else
   return "assets";
+#endif
+}
+
+std::string SourceRoot() {
+#ifdef BLOCKYARD_SOURCE_DIR
+  return BLOCKYARD_SOURCE_DIR;
+#else
+  return "";
 #endif
 }
 
@@ -93,6 +103,8 @@ int main(int argc, char** argv) {
     if (!scenesUsed.count(scene)) by::check::BuildSceneOff(scene, problems);
   by::World::Reset();
 
+  for (auto& line : by::check::CodeAheadOfContent(root, SourceRoot()))
+    std::printf("warning: %s\n", line.c_str());
   for (auto& line : problems.All()) std::printf("%s\n", line.c_str());
   if (!problems.Empty()) {
     std::printf("blockyard-check: %zu problem(s) in %s\n", problems.All().size(), root.c_str());

@@ -47,6 +47,12 @@ bool ComponentRegistry::Invoke(GameObject& go, const std::string& method) {
   return false;
 }
 
+std::vector<const ComponentType*> ComponentRegistry::All() {
+  std::vector<const ComponentType*> out;
+  for (auto& [name, t] : T().components) out.push_back(&t);
+  return out;
+}
+
 bool AssetRegistry::Add(AssetType t) {
   T().assets[t.name] = std::move(t);
   return true;

@@ -2,6 +2,7 @@
 // Maps type names in scene, template and asset files to factories and their serialised fields.
 //   BY_COMPONENT(PlayerMovement);   in the .cpp of a component with a Describe list
 //   BY_ASSET(ThingConfig);          in the .cpp of a configuration asset type
+//   BY_COMPONENT_ADDED_BY_CODE(ObjectsPool);  a component the game adds itself (files may name it too)
 // Components may also name methods that animation events and buttons call:
 //   template <class M> static void Methods(M& m) { m("FinishShow", &LoadingController::FinishShow); }
 #include <functional>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "platform/core/game_object.h"
 #include "platform/core/serialize.h"
@@ -50,6 +52,8 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> 
 
 struct ComponentType {
   std::string name;
+  std::string file;  // the source file that registered it, as the compiler named it
+  bool addedByCode = false;  // the game adds it itself, so content need not name it
   std::function<std::unique_ptr<Component>()> create;
   std::function<void(Component&, const json&, ReadContext&)> read;
   std::function<json(const Component&)> write;
@@ -70,6 +74,8 @@ class ComponentRegistry {
   static std::string NameOf(const Component& c);
   // Calls a named method on the first component of the object that has it; false when none has.
   static bool Invoke(GameObject& go, const std::string& method);
+  // Every registered type, by name.
+  static std::vector<const ComponentType*> All();
 };
 
 class AssetRegistry {
@@ -89,9 +95,11 @@ struct MethodList {
 };
 
 template <class T>
-bool RegisterComponent(const char* name) {
+bool RegisterComponent(const char* name, const char* file, bool addedByCode = false) {
   ComponentType t;
   t.name = name;
+  t.file = file;
+  t.addedByCode = addedByCode;
   t.create = [] { return std::make_unique<T>(); };
   if constexpr (requires(FieldNames<T>& d) { T::Describe(d); }) {
     t.read = [](Component& c, const json& j, ReadContext& ctx) { ReadFields(j, static_cast<T&>(c), ctx, {"type"}); };
@@ -122,9 +130,14 @@ bool RegisterAsset(const char* name) {
 #define BY_CONCAT2(a, b) a##b
 #define BY_CONCAT(a, b) BY_CONCAT2(a, b)
 #define BY_COMPONENT(T) \
-  [[maybe_unused]] static const bool BY_CONCAT(by_component_registered_, __COUNTER__) = ::by::RegisterComponent<T>(#T)
+  [[maybe_unused]] static const bool BY_CONCAT(by_component_registered_, __COUNTER__) = \
+      ::by::RegisterComponent<T>(#T, __FILE__)
 #define BY_COMPONENT_NAMED(T, NAME) \
-  [[maybe_unused]] static const bool BY_CONCAT(by_component_registered_, __COUNTER__) = ::by::RegisterComponent<T>(NAME)
+  [[maybe_unused]] static const bool BY_CONCAT(by_component_registered_, __COUNTER__) = \
+      ::by::RegisterComponent<T>(NAME, __FILE__)
+#define BY_COMPONENT_ADDED_BY_CODE(T) \
+  [[maybe_unused]] static const bool BY_CONCAT(by_component_registered_, __COUNTER__) = \
+      ::by::RegisterComponent<T>(#T, __FILE__, true)
 #define BY_ASSET(T) \
   [[maybe_unused]] static const bool BY_CONCAT(by_asset_registered_, __COUNTER__) = ::by::RegisterAsset<T>(#T)
 

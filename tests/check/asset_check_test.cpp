@@ -110,4 +110,28 @@ TEST(AssetCheck, FailsNamingTheAssetOnABrokenCopy) {
   }
 }
 
+// A small folder: a scene uses one component and a template that uses another, a kind of thing names a
+// picture; one template and one picture nothing names. Warnings only, so the check still passes.
+TEST(AssetCheck, WarnsOfCodeAndFilesNoShippedContentUses) {
+  CheckRun r = Check((fs::path(BLOCKYARD_TEST_DIR) / "fixtures" / "ahead").string());
+  EXPECT_EQ(r.code, 0) << r.out;
+  const char* warned[] = {
+      "warning: Templates/Spare.json: no shipped scene, configuration or asset reaches it\n",
+      "warning: Pictures/Spare.png: no shipped scene, configuration or asset reaches it\n",
+      // Its only use is in the template nothing reaches.
+      "warning: component PanelHider (ui/panel_hider.cpp): no shipped scene or template uses it\n",
+  };
+  for (const char* line : warned) EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+  const char* quiet[] = {
+      "Templates/Used.json",      // a scene names it
+      "Pictures/Logs.png",        // a kind names it
+      "GameConfig.json",          // the game opens it by path
+      "FinishCameraController",   // in the scene
+      "LocalizeText",             // in the template the scene names
+      "OnTriggerObserver",        // the game adds it itself
+      "(platform/",               // the engine's components
+  };
+  for (const char* text : quiet) EXPECT_EQ(r.out.find(text), std::string::npos) << text << "\n" << r.out;
+}
+
 }  // namespace
