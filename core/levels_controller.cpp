@@ -1,6 +1,7 @@
 #include "core/levels_controller.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "core/game.h"
@@ -120,12 +121,25 @@ int LevelsController::GetBiomStartLevelIndex(int biomId) const {
 }
 
 int LevelsController::GetVisualLevelId(int levelIndex) const {
-  int count = 0;
-  for (int p = 0; p < levelIndex; ++p) {
-    auto level = GetLevelInfo(p);
-    if (level && level->GameType != GameType::MapMeta) ++count;
+  // Counted per pass over a list, not per position: a long-playing player's index runs into the
+  // billions. The repeated part is whole passes plus the start of one.
+  std::vector<LevelInfoRef> game;
+  for (auto& biom : gameBioms) game.insert(game.end(), biom->Levels.begin(), biom->Levels.end());
+  auto played = [](const std::vector<LevelInfoRef>& levels, size_t first) {
+    long long n = 0;
+    for (size_t i = 0; i < first && i < levels.size(); ++i)
+      if (levels[i] && levels[i]->GameType != GameType::MapMeta) ++n;
+    return n;
+  };
+  long long positions = std::max(levelIndex, 0);
+  long long count = played(game, static_cast<size_t>(positions));
+  long long rest = positions - static_cast<long long>(game.size());
+  const std::vector<LevelInfoRef>& repeated = endgameBiom->Levels.empty() ? game : endgameBiom->Levels;
+  if (rest > 0 && !repeated.empty()) {
+    long long size = static_cast<long long>(repeated.size());
+    count += rest / size * played(repeated, repeated.size()) + played(repeated, static_cast<size_t>(rest % size));
   }
-  return count;
+  return static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max()));
 }
 
 bool LevelsController::ShowsMapBefore() const {

@@ -9,9 +9,13 @@ class PlayerData {
  public:
   static constexpr const char* CURRENT_LEVEL_INDEX = "PP_CLDNX";
 
+  // A negative stored index is not a position: it is logged and the first level is played.
+  PlayerData();
+
   int CurrentLevelIndex() const { return currentLevelIndex.Value(); }
-  // Both store the index at once.
-  void IncreaseCurrentLevelIndex() { SetCurrentLevelIndex(CurrentLevelIndex() + 1); }
+  // Both store the index at once. The index stops at the largest int rather than wrapping, and never
+  // goes below 0.
+  void IncreaseCurrentLevelIndex();
   void SetCurrentLevelIndex(int value);
 
   by::GameSettings& GameSettings() { return gameSettings; }

@@ -87,13 +87,12 @@ void SavesController::SaveNextSlot() {
 void SavesController::Load() {
   activeSaveData_ = GameSaveData();
   std::string file;
-  // No file is read before the first save was made. Files that are gone or do not decode are logged
-  // and the next newest is tried.
-  if (PlayerPrefs::HasKey(SaveKey)) {
-    if (auto data = SaveSlots::ReadNewest(biomIndex_, &file)) {
-      activeSaveData_ = std::move(*data);
-      activeSaveData_.CheckEmptyData();
-    }
+  // The slot files on disk are read whether or not the stored flag says a save was made: a store that
+  // was lost must not get the biome's saves overwritten by an empty level. Files that are gone or do not
+  // decode are logged and the next newest is tried.
+  if (auto data = SaveSlots::ReadNewest(biomIndex_, &file)) {
+    activeSaveData_ = std::move(*data);
+    activeSaveData_.CheckEmptyData();
   }
   nlohmann::json loaded = file.empty() ? nlohmann::json() : nlohmann::json(file);  // null: a fresh record
   Trace::Event("save_loaded", {{"biome", biomIndex_}, {"file", loaded}});

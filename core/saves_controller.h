@@ -19,7 +19,7 @@ class SavableObjectBase;
 
 class SavesController {
  public:
-  // Set after every save; while it does not exist no file is read.
+  // Set after every save (written only when it changes). The slot files are read without it.
   static constexpr const char* SaveKey = GlobalConstants::PlayerPrefs::SAVE_SCENE_PREFIX_NEW;
   static constexpr double AUTO_SAVE_DELAY = 2.0;  // real seconds
 

@@ -10,6 +10,7 @@
 #include "core/player_money_controller.h"
 #include "platform/core/registry.h"
 #include "platform/sdk/sdk.h"
+#include "platform/storage/player_prefs.h"
 
 namespace by {
 
@@ -22,6 +23,9 @@ void MineGameFinishPanel::Activate() {
   if (levelText) levelText->SetText(Sdk::Localize(GlobalConstants::Localize::LEVEL_WITH_CURRENT, {std::to_string(visual)}));
   for (auto& hider : hideOnShow)
     if (hider) hider->Hide(this);
+  // The reward and the level it finishes reach the stored preferences in one write: a run stopped in
+  // between must neither pay the level again nor lose the coins.
+  PlayerPrefs::Batch oneWrite;
   SetReward();
   levels.CompleteCurrent();
 }

@@ -55,6 +55,7 @@ void StartServices(const RunOptions& o) {
   Random::Seed(o.seed);
   if (!o.assetsDir.empty()) Resources::SetRoot(o.assetsDir);
   if (!o.dataDir.empty()) DataFolder::SetPath(o.dataDir);
+  DataFolder::RemoveStaleTemporaries();
   Sdk::SetAnalyticsFile(DataFolder::Resolve("analytics.jsonl"));
   if (!o.tracePath.empty() && !Trace::Open(o.tracePath))
     std::fprintf(stderr, "blockyard: cannot write the trace %s\n", o.tracePath.c_str());

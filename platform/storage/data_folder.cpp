@@ -2,16 +2,19 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <set>
 
 #include "platform/core/log.h"
@@ -23,14 +26,44 @@ namespace {
 constexpr int64_t kUnixEpochTicks = 621355968000000000LL;
 constexpr int64_t kTicksPerSecond = 10000000LL;
 
+constexpr const char* kTempMarker = ".tmp-";
+constexpr const char* kFaultVariable = "BLOCKYARD_FAULT_AT_RENAME";
+
 struct FolderState {
   std::string setPath;
   DataFolder::SyncHook hook;
   std::set<std::string> reportedFolders;  // folders whose creation failure was logged
+  std::set<int> reportedWriteErrors;      // reasons of failed writes logged since the last success
+  bool writesFailing = false;
   unsigned tempCounter = 0;
+  long long renames = 0;
+  DataFolder::Fault fault = DataFolder::Fault::None;
+  long long faultAt = 0;
 };
+
+// "kill:N" or "fail:N"; anything else leaves the folder as it is.
+void FaultFromEnvironment(FolderState& s) {
+  const char* value = std::getenv(kFaultVariable);
+  if (!value) return;
+  std::string text = value;
+  auto colon = text.find(':');
+  if (colon == std::string::npos) return;
+  std::string kind = text.substr(0, colon);
+  char* end = nullptr;
+  long long n = std::strtoll(text.c_str() + colon + 1, &end, 10);
+  if (*end != '\0' || n < 1 || (kind != "kill" && kind != "fail")) return;
+  s.fault = kind == "kill" ? DataFolder::Fault::Kill : DataFolder::Fault::Fail;
+  s.faultAt = n;
+}
+
+FolderState NewState() {
+  FolderState s;
+  FaultFromEnvironment(s);
+  return s;
+}
+
 FolderState& FolderShared() {
-  static FolderState s;
+  static FolderState s = NewState();
   return s;
 }
 
@@ -75,6 +108,54 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+// Counts the rename about to be made; 0, or the errno of the fault injected into it.
+int BeforeRename() {
+  FolderState& s = FolderShared();
+  if (++s.renames != s.faultAt || s.fault == DataFolder::Fault::None) return 0;
+  if (s.fault == DataFolder::Fault::Kill) ::kill(::getpid(), SIGKILL);
+  return ENOSPC;
+}
+
+int RenameCounted(const fs::path& from, const fs::path& to) {
+  if (int err = BeforeRename()) return err;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+fs::path TemporaryFor(const fs::path& target) {
+  return target.parent_path() / ("." + target.filename().string() + kTempMarker + std::to_string(::getpid()) + "-" +
+                                 std::to_string(FolderShared().tempCounter++));
+}
+
+bool AllDigits(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// The process that made a temporary file of TemporaryFor's shape, or 0 for any other name.
+pid_t TemporaryOwner(const std::string& name) {
+  auto marker = name.rfind(kTempMarker);
+  if (name.empty() || name[0] != '.' || marker == std::string::npos || marker < 2) return 0;
+  std::string rest = name.substr(marker + std::strlen(kTempMarker));
+  auto dash = rest.find('-');
+  if (dash == std::string::npos || !AllDigits(rest.substr(0, dash)) || !AllDigits(rest.substr(dash + 1))) return 0;
+  long pid = std::strtol(rest.c_str(), nullptr, 10);  // saturates on absurd lengths
+  return pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? static_cast<pid_t>(pid) : 0;
+}
+
+bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+void WriteFailed(const fs::path& target, int err) {
+  FolderState& s = FolderShared();
+  s.writesFailing = true;
+  if (s.reportedWriteErrors.insert(err).second)
+    Log::Error("The file could not be written: " + target.string() + " (" + std::strerror(err) + ")");
+}
+
+void WriteSucceeded() {
+  FolderState& s = FolderShared();
+  s.writesFailing = false;
+  s.reportedWriteErrors.clear();
+}
+
 void Notify(const std::string& path) {
   if (FolderShared().hook) FolderShared().hook(path);
 }
@@ -108,6 +189,11 @@ std::string DataFolder::Resolve(const std::string& path) {
 }
 
 bool DataFolder::Exists(const std::string& path) { return StatFile(Resolve(path)).has_value(); }
+
+bool DataFolder::Occupied(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(Resolve(path), ec));
+}
 
 std::optional<int64_t> DataFolder::Length(const std::string& path) {
   auto st = StatFile(Resolve(path));
@@ -163,7 +249,7 @@ bool DataFolder::Delete(const std::string& path) {
 bool DataFolder::Rename(const std::string& from, const std::string& to) {
   std::string src = Resolve(from), dst = Resolve(to);
   std::error_code ec;
-  if (fs::exists(fs::symlink_status(dst, ec)) || ::rename(src.c_str(), dst.c_str()) != 0) return false;
+  if (fs::exists(fs::symlink_status(dst, ec)) || RenameCounted(src, dst) != 0) return false;
   SyncFolder(fs::path(dst).parent_path());
   Notify(dst);
   return true;
@@ -180,16 +266,16 @@ std::vector<std::string> DataFolder::List() {
 
 bool DataFolder::WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes) {
   fs::path target = Resolve(path);
-  fs::path temp = target.parent_path() / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) +
-                                          "-" + std::to_string(FolderShared().tempCounter++));
+  fs::path temp = TemporaryFor(target);
   int err = WriteDurably(temp, bytes);
-  if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
+  if (err == 0) err = RenameCounted(temp, target);
   if (err != 0) {
     ::unlink(temp.c_str());
-    Log::Error("The file could not be written: " + target.string() + " (" + std::strerror(err) + ")");
+    WriteFailed(target, err);
     return false;
   }
   SyncFolder(target.parent_path());
+  WriteSucceeded();
   Notify(target.string());
   return true;
 }
@@ -198,12 +284,35 @@ bool DataFolder::WriteFileAtomic(const std::string& path, std::string_view bytes
   return WriteFileAtomic(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
+bool DataFolder::WritesFailing() { return FolderShared().writesFailing; }
+
+int DataFolder::RemoveStaleTemporaries() {
+  int removed = 0;
+  for (const std::string& name : List()) {
+    pid_t owner = TemporaryOwner(name);
+    // At start nothing of this process is being written, whatever its id (the browser's is always the same).
+    if (owner == 0 || (owner != ::getpid() && ProcessRuns(owner))) continue;
+    if (Delete(name)) ++removed;
+  }
+  if (removed > 0)
+    Log::Info("Removed " + std::to_string(removed) + " temporary file(s) left by interrupted writes");
+  return removed;
+}
+
+void DataFolder::SetRenameFault(Fault fault, long long atRename) {
+  FolderShared().fault = fault;
+  FolderShared().faultAt = atRename;
+  FolderShared().renames = 0;
+}
+
+long long DataFolder::RenameCount() { return FolderShared().renames; }
+
 void DataFolder::SetSyncHook(SyncHook hook) { FolderShared().hook = std::move(hook); }
 
 void DataFolder::Reset() {
-  FolderShared().setPath.clear();
-  FolderShared().hook = nullptr;
-  FolderShared().reportedFolders.clear();
+  unsigned tempCounter = FolderShared().tempCounter;  // names stay unique within the process
+  FolderShared() = NewState();
+  FolderShared().tempCounter = tempCounter;
 }
 
 }  // namespace by

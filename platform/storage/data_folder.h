@@ -20,6 +20,7 @@ class DataFolder {
   static std::string Resolve(const std::string& path);
 
   static bool Exists(const std::string& path);  // a regular file
+  static bool Occupied(const std::string& path);  // anything: a file, a folder, a link
   static std::optional<int64_t> Length(const std::string& path);
   // Last write time in 100-ns ticks since 0001-01-01 UTC, as the file system keeps it (sub-second).
   static std::optional<int64_t> LastWriteTicks(const std::string& path);
@@ -34,10 +35,23 @@ class DataFolder {
   static std::vector<std::string> List();
 
   // Writes a hidden temporary file beside the target, flushes it to disk and renames it over the target,
-  // so a crash leaves either the old file or the new one. A failure is logged with its reason and leaves
-  // the target untouched.
+  // so a crash leaves either the old file or the new one. A failure leaves the target untouched and is
+  // logged with its reason once: the same reason again is not logged until a write has succeeded.
   static bool WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes);
   static bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+  // True from a failed write until the next write that succeeds: progress is not being saved.
+  static bool WritesFailing();
+
+  // Removes the temporary files that writes of processes no longer running (killed mid-write) left in
+  // the folder; called at start, before anything is written. Returns how many were removed.
+  static int RemoveStaleTemporaries();
+
+  // Fault injection for tests, off unless asked for: the Nth rename (1-based, counted over writes and
+  // renames) kills the process, or fails as a full disk would. The environment variable
+  // BLOCKYARD_FAULT_AT_RENAME="kill:N" or "fail:N" sets it for a whole run.
+  enum class Fault { None, Kill, Fail };
+  static void SetRenameFault(Fault fault, long long atRename);
+  static long long RenameCount();  // renames so far (tests, and to size a fault sweep)
 
   // Called with the resolved path after every change made here (write, rename, delete); the browser
   // build persists its in-memory folder from it.

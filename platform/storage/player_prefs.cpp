@@ -1,11 +1,8 @@
 #include "platform/storage/player_prefs.h"
 
-#include <cmath>
+#include <cstring>
 #include <ctime>
-#include <limits>
-#include <map>
 #include <optional>
-#include <stdexcept>
 #include <variant>
 
 #include <nlohmann/json.hpp>
@@ -13,85 +10,27 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/prefs_file.h"
 
 namespace by {
 namespace {
 
-using json = nlohmann::json;
-using Value = std::variant<int, float, std::string>;
-using Values = std::map<std::string, Value>;
-
-constexpr const char* kFormat = "blockyard-prefs";
-constexpr int kVersion = 1;
+using Value = PrefsFile::Value;
+using Values = PrefsFile::Values;
 
 struct State {
   bool loaded = false;
   bool dirty = false;
   Values values;
+  // The text of the file as it stands when it was read whole or written by us: what the last-good copy
+  // receives before the file is replaced.
+  std::optional<std::string> fileText;
+  int batchDepth = 0;
+  bool saveDue = false;
 };
 State& S() {
   static State s;
   return s;
-}
-
-// ---- the file's shape: {"format", "version", "values": {key: {"int"|"float"|"text": value}}} ----
-
-// JSON has no NaN or infinities; they are kept as these texts.
-json FloatToJson(float f) {
-  if (std::isnan(f)) return "NaN";
-  if (std::isinf(f)) return f > 0 ? "Infinity" : "-Infinity";
-  return static_cast<double>(f);
-}
-
-std::optional<float> FloatFromJson(const json& j) {
-  if (j.is_number()) return static_cast<float>(j.get<double>());
-  if (j == "NaN") return std::numeric_limits<float>::quiet_NaN();
-  if (j == "Infinity") return std::numeric_limits<float>::infinity();
-  if (j == "-Infinity") return -std::numeric_limits<float>::infinity();
-  return std::nullopt;
-}
-
-json ValueToJson(const Value& v) {
-  if (auto* i = std::get_if<int>(&v)) return {{"int", *i}};
-  if (auto* f = std::get_if<float>(&v)) return {{"float", FloatToJson(*f)}};
-  return {{"text", std::get<std::string>(v)}};
-}
-
-std::optional<Value> ValueFromJson(const json& j) {
-  if (!j.is_object() || j.size() != 1) return std::nullopt;
-  const std::string& type = j.begin().key();
-  const json& v = j.begin().value();
-  if (type == "int" && v.is_number_integer()) {
-    auto x = v.get<int64_t>();
-    if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max()) return std::nullopt;
-    return Value(static_cast<int>(x));
-  }
-  if (type == "float")
-    if (auto f = FloatFromJson(v)) return Value(*f);
-  if (type == "text" && v.is_string()) return Value(v.get<std::string>());
-  return std::nullopt;
-}
-
-std::string ToFileText(const Values& values) {
-  json entries = json::object();
-  for (const auto& [key, v] : values) entries[key] = ValueToJson(v);
-  return json{{"format", kFormat}, {"version", kVersion}, {"values", entries}}.dump(1) + "\n";
-}
-
-// Throws std::runtime_error (or a JSON parse error) naming what is wrong.
-Values FromFileText(const std::string& text) {
-  json doc = json::parse(text);
-  if (!doc.is_object() || doc.value("format", json()) != kFormat || doc.value("version", json()) != kVersion)
-    throw std::runtime_error("not a preference store of this game");
-  auto entries = doc.find("values");
-  if (entries == doc.end() || !entries->is_object()) throw std::runtime_error("no values");
-  Values values;
-  for (const auto& [key, j] : entries->items()) {
-    auto v = ValueFromJson(j);
-    if (!v) throw std::runtime_error("the value of \"" + key + "\" is not an int, float or text");
-    values.emplace(key, std::move(*v));
-  }
-  return values;
 }
 
 // ---- loading and setting aside ----
@@ -104,36 +43,97 @@ std::string BrokenName() {
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
   std::string base = std::string(PlayerPrefs::kFileName) + ".broken-" + stamp;
   std::string name = base;
-  for (int n = 2; DataFolder::Exists(name); ++n) name = base + "-" + std::to_string(n);
+  for (int n = 2; DataFolder::Occupied(name); ++n) name = base + "-" + std::to_string(n);
   return name;
 }
 
-void SetAside(const std::string& reason) {
+// The whole text of a store file, or the reason there is none that can be read. nullopt: no file.
+struct FileRead {
+  std::optional<std::string> text;
+  std::string problem;  // set when something is there that cannot be read
+};
+
+FileRead ReadStoreFile(const std::string& name) {
+  if (!DataFolder::Occupied(name)) return {};
+  if (!DataFolder::Exists(name)) return {std::nullopt, "not a file"};
+  if (DataFolder::Length(name).value_or(0) > PrefsFile::kMaxBytes)
+    return {std::nullopt, "larger than " + std::to_string(PrefsFile::kMaxBytes) + " bytes"};
+  auto text = DataFolder::ReadAllText(name);
+  if (!text) return {std::nullopt, "the file cannot be opened"};
+  return {std::move(text), ""};
+}
+
+// The entries of a store file, with the dropped ones logged; nullopt when it cannot be read whole.
+std::optional<Values> ParseStore(const std::string& name, const std::string& text, std::string& problem) {
+  try {
+    PrefsFile::Parsed parsed = PrefsFile::FromText(text);
+    for (const auto& [key, why] : parsed.dropped)
+      Log::Error("A stored preference was dropped from " + name + ": \"" + key + "\" (" + why + ")");
+    return std::move(parsed.values);
+  } catch (const PrefsFile::Unreadable& e) {
+    problem = e.what();
+    return std::nullopt;
+  }
+}
+
+// The last-good copy, when there is one that reads; its own problems are told in `note`.
+std::optional<Values> LastGood(std::string& note) {
+  FileRead read = ReadStoreFile(PlayerPrefs::kLastGoodFileName);
+  std::string problem = read.problem;
+  std::optional<Values> values;
+  if (read.text) values = ParseStore(PlayerPrefs::kLastGoodFileName, *read.text, problem);
+  if (values) {
+    note = "; the last good copy " + std::string(PlayerPrefs::kLastGoodFileName) + " is used";
+    S().fileText = *read.text;
+  } else if (!problem.empty()) {
+    note = "; the last good copy cannot be read either (" + problem + "): the store starts empty";
+  } else {
+    note = "; there is no last good copy: the store starts empty";
+  }
+  return values;
+}
+
+// The stored file could not be read: it is kept aside, never deleted, and the last-good copy stands in.
+Values Recover(const std::string& problem) {
+  std::string note;
+  std::optional<Values> values = LastGood(note);
   std::string name = BrokenName();
   if (DataFolder::Rename(PlayerPrefs::kFileName, name))
-    Log::Error("The stored preferences could not be read and were set aside as " + name + ": " + reason);
+    Log::Error("The stored preferences could not be read and were set aside as " + name + ": " + problem + note);
   else
-    Log::Error("The stored preferences could not be read, nor set aside: " + reason);
+    Log::Error("The stored preferences could not be read, nor set aside: " + problem + note);
+  S().dirty = values.has_value();  // the file is written again from the copy at the next save
+  return values ? std::move(*values) : Values{};
 }
 
 Values LoadValues() {
-  if (!DataFolder::Exists(PlayerPrefs::kFileName)) return {};
-  auto text = DataFolder::ReadAllText(PlayerPrefs::kFileName);
-  try {
-    if (!text) throw std::runtime_error("the file cannot be opened");
-    return FromFileText(*text);
-  } catch (const std::exception& e) {
-    SetAside(e.what());
+  FileRead read = ReadStoreFile(PlayerPrefs::kFileName);
+  if (!read.text && read.problem.empty()) {
+    // No store yet; one that went missing while its copy stayed comes back from the copy.
+    std::string note;
+    if (DataFolder::Exists(PlayerPrefs::kLastGoodFileName))
+      if (auto values = LastGood(note)) {
+        Log::Error(std::string("The stored preferences are missing") + note);
+        S().dirty = true;
+        return std::move(*values);
+      }
+    return {};
   }
-  return {};
+  std::string problem = read.problem;
+  if (read.text)
+    if (auto values = ParseStore(PlayerPrefs::kFileName, *read.text, problem)) {
+      S().fileText = std::move(read.text);
+      return std::move(*values);
+    }
+  return Recover(problem);
 }
 
 State& Loaded() {
   State& s = S();
   if (!s.loaded) {
+    s.dirty = false;
     s.values = LoadValues();
     s.loaded = true;
-    s.dirty = false;
   }
   return s;
 }
@@ -149,11 +149,21 @@ T GetAs(const std::string& key, T defaultValue) {
 
 bool IsValidUtf8(const std::string& text) {
   try {
-    (void)json(text).dump();  // the writer refuses invalid UTF-8
+    (void)nlohmann::json(text).dump();  // the writer refuses invalid UTF-8
     return true;
-  } catch (const json::type_error&) {
+  } catch (const nlohmann::json::type_error&) {
     return false;
   }
+}
+
+// Same type and the same value; floats bit for bit, so a stored NaN is not rewritten each time.
+bool SameValue(const Value& a, const Value& b) {
+  if (a.index() != b.index()) return false;
+  if (auto* fa = std::get_if<float>(&a)) {
+    float fb = std::get<float>(b);
+    return std::memcmp(fa, &fb, sizeof fb) == 0;
+  }
+  return a == b;
 }
 
 bool Put(const std::string& key, Value v) {
@@ -163,8 +173,20 @@ bool Put(const std::string& key, Value v) {
     return false;
   }
   State& s = Loaded();
+  auto it = s.values.find(key);
+  if (it != s.values.end() && SameValue(it->second, v)) return true;
   s.values[key] = std::move(v);
   s.dirty = true;
+  return true;
+}
+
+bool WriteStore(State& s) {
+  std::string text = PrefsFile::ToText(s.values);
+  // A failed copy leaves the previous one; the replace below is atomic either way.
+  if (s.fileText) DataFolder::WriteFileAtomic(PlayerPrefs::kLastGoodFileName, *s.fileText);
+  if (!DataFolder::WriteFileAtomic(PlayerPrefs::kFileName, text)) return false;
+  s.fileText = std::move(text);
+  s.dirty = false;
   return true;
 }
 
@@ -196,9 +218,20 @@ void PlayerPrefs::DeleteAll() {
 bool PlayerPrefs::Save() {
   State& s = S();
   if (!s.loaded || !s.dirty) return true;
-  if (!DataFolder::WriteFileAtomic(kFileName, ToFileText(s.values))) return false;
-  s.dirty = false;
-  return true;
+  if (s.batchDepth > 0) {
+    s.saveDue = true;
+    return true;
+  }
+  return WriteStore(s);
+}
+
+PlayerPrefs::Batch::Batch() { ++S().batchDepth; }
+
+PlayerPrefs::Batch::~Batch() {
+  State& s = S();
+  if (--s.batchDepth > 0 || !s.saveDue) return;
+  s.saveDue = false;
+  Save();
 }
 
 void PlayerPrefs::Reset() { S() = State{}; }
