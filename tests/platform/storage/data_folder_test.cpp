@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -163,6 +166,67 @@ TEST_F(DataFolderTest, RenameNeverReplacesAnExistingFile) {
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"b", "c"}));
   EXPECT_EQ(folder.Read("c"), "A");
   EXPECT_EQ(synced, (std::vector<std::string>{folder.File("c")}));
+}
+
+// A full disk or a read-only folder fails every write: the reason is logged once until a write gets
+// through, and the folder says meanwhile that progress is not being saved.
+TEST_F(DataFolderTest, AFailingWriteIsLoggedOncePerReasonUntilAWriteSucceeds) {
+  folder.Write("blocker", "a file where the folder should be");
+  DataFolder::SetPath(folder.File("blocker/data"));
+  Log::Clear();
+  for (int save = 0; save < 5; ++save) EXPECT_FALSE(DataFolder::WriteFileAtomic("prefs.json", std::string_view("{}")));
+  EXPECT_TRUE(DataFolder::WritesFailing());
+  EXPECT_EQ(Log::Errors().size(), 2u) << "the folder's creation, then the write: " << testing::PrintToString(Log::Errors());
+
+  DataFolder::SetPath(folder.path());
+  DataFolder::SetRenameFault(DataFolder::Fault::Fail, 1);
+  EXPECT_FALSE(DataFolder::WriteFileAtomic("prefs.json", std::string_view("{}")));
+  ASSERT_EQ(Log::Errors().size(), 3u) << "another reason is logged";
+  EXPECT_NE(Log::Errors()[2].find("No space left on device"), std::string::npos) << Log::Errors()[2];
+  EXPECT_TRUE(DataFolder::WritesFailing());
+
+  EXPECT_TRUE(DataFolder::WriteFileAtomic("prefs.json", std::string_view("{}")));
+  EXPECT_FALSE(DataFolder::WritesFailing());
+  DataFolder::SetRenameFault(DataFolder::Fault::Fail, 1);
+  EXPECT_FALSE(DataFolder::WriteFileAtomic("prefs.json", std::string_view("[]")));
+  EXPECT_EQ(Log::Errors().size(), 4u) << "after a success the same reason is news again";
+  EXPECT_EQ(folder.Read("prefs.json"), "{}");
+}
+
+TEST_F(DataFolderTest, AKillAtTheNthRenameLeavesTheFilesBeforeItAndTheOldOnes) {
+  folder.Write("b.dat", "old b");
+  EXPECT_EXIT(
+      {
+        DataFolder::SetRenameFault(DataFolder::Fault::Kill, 2);
+        DataFolder::WriteFileAtomic("a.dat", std::string_view("new a"));
+        DataFolder::WriteFileAtomic("b.dat", std::string_view("new b"));
+        DataFolder::WriteFileAtomic("c.dat", std::string_view("new c"));
+        std::exit(0);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(folder.Read("a.dat"), "new a");
+  EXPECT_EQ(folder.Read("b.dat"), "old b");
+  EXPECT_FALSE(fs::exists(folder.File("c.dat")));
+  auto entries = folder.Entries();
+  ASSERT_EQ(entries.size(), 3u) << "the killed write's temporary file stays";
+  EXPECT_EQ(entries[0].rfind(".b.dat.tmp-", 0), 0u) << entries[0];
+}
+
+// Only files of the temporary shape whose writer is gone; a writer still running keeps its file.
+TEST_F(DataFolderTest, StaleTemporaryFilesAreRemovedAtStart) {
+  pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  const std::string mine = std::to_string(getpid()), gone = std::to_string(dead);
+  std::vector<std::string> stale = {".Save_sc_0_1.dat.tmp-" + gone + "-3", ".prefs.json.tmp-" + gone + "-0",
+                                    ".prefs.json.tmp-" + mine + "-7"};
+  std::vector<std::string> kept = {".prefs.json.tmp-1-2", "Save_sc_0_0.dat", "x.tmp-" + gone + "-1",
+                                   ".prefs.json.tmp-" + gone, ".a.tmp-" + gone + "-x", ".hidden"};
+  for (auto& name : stale) folder.Write(name, "torn");
+  for (auto& name : kept) folder.Write(name, "keep");
+  EXPECT_EQ(DataFolder::RemoveStaleTemporaries(), 3);
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(folder.Entries(), kept);
 }
 
 }  // namespace
