@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "core/game.h"
 #include "core/levels_controller.h"
 #include "core/player_data.h"
@@ -49,6 +52,28 @@ TEST_F(LevelSequence, WorldMapVisitsTakePositionsButNoVisibleNumbers) {
   EXPECT_EQ(Levels().GetBiomStartLevelIndex(0), 0);
   EXPECT_EQ(Levels().GetBiomStartLevelIndex(1), 2);
   EXPECT_EQ(Levels().GetBiomStartLevelIndex(7), 3);
+}
+
+// The number is counted per pass over the lists, so it must agree with counting position by position,
+// and answer at once for the largest index.
+TEST_F(LevelSequence, VisibleNumbersFarAlongTheSequenceAgreeWithCountingOneByOne) {
+  for (bool endgame : {true, false}) {
+    SetSequence({{"A1", "Map1", "A2"}, {"B1"}}, endgame ? std::vector<std::string>{"E1", "Map2", "E2"}
+                                                         : std::vector<std::string>{});
+    StartGame();
+    int counted = 0;
+    for (int p = 0; p < 40; ++p) {
+      ASSERT_EQ(Levels().GetVisualLevelId(p), counted) << "position " << p << (endgame ? "" : " without endgame");
+      if (Levels().GetLevelInfo(p)->GameType != GameType::MapMeta) ++counted;
+    }
+    constexpr int kMax = std::numeric_limits<int>::max();
+    // Past the 4 game positions (3 numbered), whole passes of 3 with 2 numbered each, or of the game's 4.
+    long long rest = kMax - 4LL;
+    long long expected = endgame ? 3 + rest / 3 * 2 + std::min<long long>(rest % 3, 1)
+                                 : 3 + rest / 4 * 3 + std::vector<int>{0, 1, 1, 2}[rest % 4];
+    EXPECT_EQ(Levels().GetVisualLevelId(kMax), expected);
+    Restart();
+  }
 }
 
 TEST_F(LevelSequence, ShowsMapBeforeFromTheFirstWorldMapLevelOn) {

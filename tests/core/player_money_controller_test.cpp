@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/game.h"
 #include "core/player_data.h"
 #include "core/player_money_controller.h"
 #include "flow_fixture.h"
 #include "platform/core/log.h"
 #include "platform/sdk/sdk.h"
+#include "platform/storage/player_prefs.h"
 
 namespace by {
 namespace {
@@ -69,6 +72,45 @@ TEST_F(Money, AThrowingListenerDoesNotUndoTheChange) {
   EXPECT_EQ(M().MoneyCount(), 5);
   EXPECT_EQ(StoredInt("Fpsfmnk"), 5);
   EXPECT_EQ(Log::CountErrors("SafeInfoke Exception: boom"), 1);
+}
+
+TEST_F(Money, TheBalanceStopsAtTheLargestIntAndNeverGoesBelowZero) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  M().AddMoney(kMax - 10, "finish", false);
+  M().AddMoney(100, "finish", true);
+  EXPECT_EQ(M().MoneyCount(), kMax);
+  M().AddMoney(kMax, "finish", false);
+  EXPECT_EQ(StoredInt("Fpsfmnk"), kMax);
+  M().SubstractMoney(std::numeric_limits<int>::min(), "odd");  // a negative price pays in
+  EXPECT_EQ(M().MoneyCount(), kMax);
+  M().SubstractMoney(kMax, "upgrade");
+  M().AddMoney(-50, "odd", false);
+  EXPECT_EQ(M().MoneyCount(), 0);
+  EXPECT_EQ(StoredInt("Fpsfmnk"), 0);
+}
+
+TEST_F(Money, ANegativeStoredBalanceAndLevelIndexStartFromZero) {
+  PlayerPrefs::SetInt("Fpsfmnk", -300);
+  PlayerPrefs::SetInt(PlayerData::CURRENT_LEVEL_INDEX, -5);
+  PlayerPrefs::Save();
+  Log::Clear();
+  Restart();
+  StartGame();
+  EXPECT_EQ(M().MoneyCount(), 0);
+  EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 0);
+  EXPECT_EQ(StoredInt("Fpsfmnk"), 0);
+  EXPECT_EQ(StoredInt(PlayerData::CURRENT_LEVEL_INDEX), 0);
+  EXPECT_EQ(Log::CountErrors("The stored balance is negative (-300): it starts from 0"), 1);
+  EXPECT_EQ(Log::CountErrors("The stored level index is negative (-5): the first level is played"), 1);
+}
+
+TEST_F(Money, TheLevelIndexStopsAtTheLargestInt) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  Game::PlayerData().SetCurrentLevelIndex(kMax);
+  Game::PlayerData().IncreaseCurrentLevelIndex();
+  EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), kMax);
+  Game::PlayerData().SetCurrentLevelIndex(-1);
+  EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 0);
 }
 
 }  // namespace

@@ -305,15 +305,12 @@ TEST_F(Saves, WhenNoSlotDecodesTheLevelStartsFromAnEmptyRecordAndSavesOverTheBro
   EXPECT_EQ(FindEntry(SaveSlots::ReadNewest(0)->Farms, "Farm")->Count, 9);
 }
 
-TEST_F(Saves, FilesAreReadOnlyOnceASaveWasMadeAndMissingDictionariesComeBackEmpty) {
+// The flag is only a preference: a store that was lost (or never had it) must not make the game ignore
+// the slot files on disk and overwrite them with an empty level.
+TEST_F(Saves, FilesAreReadWithoutTheSaveFlagAndMissingDictionariesComeBackEmpty) {
   auto bytes = EncodeSaveData(test::SaveCase("nulls"));
   PutRaw(0, std::string(bytes.begin(), bytes.end()), kSomeTime);
   PlayerPrefs::DeleteKey(SavesController::SaveKey);
-  Play(0, "A1");
-  EXPECT_EQ(Game::SavesController().ActiveSaveData(), GameSaveData());  // no "PP_SS-N": not read
-
-  Game::SavesController().Clear();
-  PlayerPrefs::SetInt(SavesController::SaveKey, 1);
   Play(0, "A1");
   GameSaveData& d = Game::SavesController().ActiveSaveData();
   GameSaveData expected = test::SaveCase("nulls");
@@ -321,6 +318,39 @@ TEST_F(Saves, FilesAreReadOnlyOnceASaveWasMadeAndMissingDictionariesComeBackEmpt
   EXPECT_EQ(d, expected);
   EXPECT_TRUE(d.Patterns && d.Factories && d.BackPacks && d.Farms && d.ResourceGenerators && d.MiningZonesSolid &&
               d.Chests);
+}
+
+TEST_F(Saves, AnUnreadableStoreCostsNoSlotFile) {
+  PutSlot(0, 4, kSomeTime);
+  PutSlot(1, 6, kSomeTime + kSecond);
+  PutSlot(2, 5, kSomeTime - kSecond);
+  PlayerPrefs::Save();
+  w.data().Write("prefs.json", "{\"format\": \"blockyard-prefs\", \"vers");  // torn, no last-good copy
+  Restart();
+  StartGame();
+  Play(0, "A1");
+  EXPECT_EQ(Saver("Farm").loaded, 6) << "the newest slot that decodes";
+  w.StepSeconds(20);
+  const int counts[] = {4, 6, 5};
+  for (int slot = 0; slot < SaveSlots::AUTO_SAVE_MAX_COUNT; ++slot) {
+    EXPECT_EQ(FindEntry(Slot(0, slot).Farms, "Farm")->Count, counts[slot]) << "slot " << slot << " kept";
+  }
+  Saver("Farm").Set(7);
+  w.StepSeconds(2);
+  EXPECT_EQ(FindEntry(SaveSlots::ReadNewest(0)->Farms, "Farm")->Count, 7);
+}
+
+TEST_F(Saves, AutoSavesWriteTheStoreOnlyWhenTheFlagIsNew) {
+  int prefsWrites = 0;
+  DataFolder::SetSyncHook([&](const std::string& path) { prefsWrites += path.ends_with("/prefs.json"); });
+  Play(0, "A1");
+  for (int save = 1; save <= 5; ++save) {
+    Saver("Farm").Set(save);
+    w.StepSeconds(2);
+  }
+  DataFolder::SetSyncHook(nullptr);
+  EXPECT_EQ(Events("save").size(), 5u);
+  EXPECT_EQ(prefsWrites, 1);
 }
 
 TEST_F(Saves, ClearForgetsTheBiomeTheRecordAndTheLevel) {

@@ -9,6 +9,8 @@
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
 #include "platform/sdk/sdk.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/player_prefs.h"
 #include "ui/game_ui_controller.h"
 #include "ui/mine_game_finish_panel.h"
 
@@ -85,6 +87,19 @@ TEST_F(FinishPanel, IsOffUntilTheLevelFinishesThenPaysTheRewardAndMovesThePlayer
   ASSERT_EQ(Reports("soft_income").size(), 1u);
   EXPECT_EQ(Reports("soft_income")[0]["place"], "finish");
   EXPECT_FALSE(ContinueShown());
+}
+
+// A run stopped between paying the reward and advancing the level would pay the level again on the next
+// run: both reach the stored preferences in the same write.
+TEST_F(FinishPanel, TheRewardAndTheLevelAdvanceReachTheStoreInOneWrite) {
+  int prefsWrites = 0;
+  DataFolder::SetSyncHook([&](const std::string& path) { prefsWrites += path.ends_with("/prefs.json"); });
+  panel->Show();
+  DataFolder::SetSyncHook(nullptr);
+  EXPECT_EQ(prefsWrites, 1);
+  PlayerPrefs::Reset();  // what the next run reads
+  EXPECT_EQ(PlayerPrefs::GetInt(PlayerMoneyController::playerPrefsKey), Reward());
+  EXPECT_EQ(PlayerPrefs::GetInt(PlayerData::CURRENT_LEVEL_INDEX), 2);
 }
 
 TEST_F(FinishPanel, TheContinueButtonComesAfterItsDelayOfRealTimeAndLoadsTheNextLevel) {
