@@ -45,8 +45,9 @@ inline constexpr const char* BUILD = "BUILD";
 inline constexpr const char* BRING_ON_MAIN_CURRENT = "BRING_ON_MAIN_CURRENT";
 inline constexpr const char* UPGRADE = "UPGRADE";
 inline constexpr const char* AVAILEABLE_ON_CURRENT = "AVAILEABLE_ON_CURRENT";
+inline constexpr const char* PROGRESS_NOT_SAVED = "PROGRESS_NOT_SAVED";
 // Every key above, for the checks that the localisation tables cover them.
-const std::array<std::string_view, 22>& AllKeys();
+const std::array<std::string_view, 23>& AllKeys();
 }  // namespace Localize
 
 }  // namespace by::GlobalConstants

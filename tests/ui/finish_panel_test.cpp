@@ -13,6 +13,7 @@
 #include "platform/storage/player_prefs.h"
 #include "ui/game_ui_controller.h"
 #include "ui/mine_game_finish_panel.h"
+#include "ui/save_failed_notice.h"
 
 namespace by {
 namespace {
@@ -39,7 +40,7 @@ class FinishPanel : public ::testing::Test {
     auto owned = std::make_unique<RewardedAds>();
     ads = owned.get();
     Sdk::SetAds(std::move(owned));
-    w.AddFile("texts/en.json", R"({"LEVEL_WITH_CURRENT": "Level {0}"})");
+    w.AddFile("texts/en.json", R"({"LEVEL_WITH_CURRENT": "Level {0}", "PROGRESS_NOT_SAVED": "Progress cannot be saved"})");
     Sdk::Start(SdkSettings{});
     Game::Init();
     Game::PlayerData().SetCurrentLevelIndex(1);
@@ -100,6 +101,28 @@ TEST_F(FinishPanel, TheRewardAndTheLevelAdvanceReachTheStoreInOneWrite) {
   PlayerPrefs::Reset();  // what the next run reads
   EXPECT_EQ(PlayerPrefs::GetInt(PlayerMoneyController::playerPrefsKey), Reward());
   EXPECT_EQ(PlayerPrefs::GetInt(PlayerData::CURRENT_LEVEL_INDEX), 2);
+}
+
+TEST_F(FinishPanel, ALineSaysProgressCannotBeSavedWhileWritesFailAndGoesWhenOneSucceeds) {
+  auto* holder = w.Find("SaveFailedNotice");
+  ASSERT_NE(holder, nullptr);
+  Text* text = holder->GetComponent<SaveFailedNotice>()->noticeText.get();
+  ASSERT_NE(text, nullptr);
+  GameObject* notice = &text->gameObject();
+  EXPECT_FALSE(notice->activeSelf());
+  w.data().Write("blocker", "a file where the folder should be");  // every write fails
+  DataFolder::SetPath(w.data().File("blocker/data"));
+  PlayerPrefs::SetInt("PP_Intr", 1);
+  EXPECT_FALSE(PlayerPrefs::Save());
+  w.Step();
+  EXPECT_TRUE(notice->activeSelf());
+  EXPECT_EQ(text->text, "Progress cannot be saved");
+  w.StepSeconds(3);
+  EXPECT_TRUE(notice->activeSelf()) << "while the saves go on failing";
+  DataFolder::SetPath(w.data().path());
+  EXPECT_TRUE(PlayerPrefs::Save());
+  w.Step();
+  EXPECT_FALSE(notice->activeSelf());
 }
 
 TEST_F(FinishPanel, TheContinueButtonComesAfterItsDelayOfRealTimeAndLoadsTheNextLevel) {
