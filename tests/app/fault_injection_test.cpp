@@ -22,8 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Each level is finished 2 s after it starts: 16 s of game time finish two levels and start a third.
-constexpr const char* kRun = "--seconds 16 --finish-after 2";
+// Each level is finished 2 s after it starts: 24 s of game time finish three levels and start a fourth.
+constexpr const char* kRun = "--seconds 24 --finish-after 2";
 // Far more renames than such a run makes; a sweep that reaches it has lost its end.
 constexpr int kMaxRenames = 400;
 
@@ -114,7 +114,7 @@ class FaultInjection : public ::testing::Test {
   // levels before it are paid.
   static void SetUpTestSuite() {
     fs::path dir = FreshDir("baseline");
-    Outcome clean = RunGame(dir, "--seconds 48 --finish-after 2");
+    Outcome clean = RunGame(dir, "--seconds 64 --finish-after 2");
     ASSERT_EQ(clean.code, 0);
     balanceAt_ = {0};
     for (auto& e : clean.All("balance")) balanceAt_.push_back(e["balance"]);
@@ -137,7 +137,7 @@ std::vector<int> FaultInjection::balanceAt_;
 std::vector<std::string> FaultInjection::scenes_;
 
 TEST_F(FaultInjection, AKillAtAnyRenameLosesNoSavedProgressAndPaysNoRewardTwice) {
-  ASSERT_GE(balanceAt_.size(), 5u) << "the baseline finishes the levels a sweep can reach";
+  ASSERT_GE(balanceAt_.size(), 7u) << "the baseline finishes the levels a sweep can reach";
   Progress previous;
   int n = 1;
   for (; n <= kMaxRenames; ++n) {
