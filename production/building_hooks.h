@@ -4,6 +4,7 @@
 // production bars. Each is found on the object named where it is used; a missing one stays silent.
 #include <memory>
 
+#include "mining/mining_sounds.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/resources.h"
@@ -15,13 +16,6 @@ class IDropItemSound {
  public:
   virtual ~IDropItemSound() = default;
   virtual void PlayDropItem() = 0;
-};
-
-// On the game interface's object: plays a sound event asset.
-class ISoundEventPlayer {
- public:
-  virtual ~ISoundEventPlayer() = default;
-  virtual void Play(const std::shared_ptr<Asset>& soundEvent) = 0;
 };
 
 // On a site or a main building: the counters of the things still needed.
