@@ -1,6 +1,7 @@
 #include "core/in_game_controller_base.h"
 
 #include "core/game.h"
+#include "core/remote_camera_controller.h"
 #include "core/saves_controller.h"
 #include "core/start_intro_controller.h"
 #include "platform/core/log.h"
@@ -23,9 +24,12 @@ void InGameControllerBase::Awake() {
     isLoadingTracked = true;
     Sdk::ReportEvent("application_loaded");
   }
-  // Loads the biome's save record and saves while this level lives; scenes run without the game's
-  // services (tools, engine tests) have nothing to save.
-  if (Game::initialized()) Game::SavesController().SetGameController(*this);
+  // Scenes run without the game's services (tools, engine tests) have no remote camera and nothing to
+  // save.
+  if (!Game::initialized()) return;
+  Game::RemoteCameraController().WorkWithCamera();
+  // Loads the biome's save record and saves while this level lives.
+  Game::SavesController().SetGameController(*this);
 }
 
 void InGameControllerBase::Start() { PrepareGame(); }

@@ -4,7 +4,7 @@
 #include "core/remote_document.h"
 #include "core/things_options.h"
 #include "platform/core/log.h"
-#include "player/remote_camera_controller.h"
+#include "core/remote_camera_controller.h"
 
 namespace by {
 

@@ -13,7 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/trace.h"
-#include "player/remote_camera_controller.h"
+#include "core/remote_camera_controller.h"
 #include "production/increased_patterns_controller.h"
 #include "production/parsed_remote_data.h"
 #include "things/resources_take_controller.h"

@@ -8,6 +8,7 @@
 #include "core/player_data.h"
 #include "core/player_money_controller.h"
 #include "flow_fixture.h"
+#include "platform/camera/virtual_camera.h"
 #include "platform/core/log.h"
 #include "platform/sdk/sdk.h"
 
@@ -83,6 +84,15 @@ TEST_F(LevelFlow, FromAnEmptyDataFolderThroughTheFirstLevelToTheSecondAndOnInThe
   EXPECT_EQ(loads[loadsBefore]["scene"], "Init");
   EXPECT_EQ(Game::PlayerMoneyController().MoneyCount(), paidSoFar);
   EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 2);
+}
+
+TEST_F(LevelFlow, TheRemoteFollowOffsetReachesTheFollowCameraOfTheShippedLevel) {
+  SetRemote({{"cameraData", R"({"followOffsetX": "1.5", "followOffsetY": "12", "followOffsetZ": "-6.25"})"}});
+  Launch(1000);
+  ASSERT_TRUE(RunUntilScene("Meadow_1"));
+  GameObject* follow = World::Get().Find("FollowCamera");
+  ASSERT_TRUE(follow);
+  EXPECT_EQ(follow->GetComponent<VirtualCamera>()->followOffset, Vec3(1.5f, 12, -6.25f));
 }
 
 TEST_F(LevelFlow, LoadingGoesOnWhileGameTimeIsStopped) {

@@ -6,7 +6,7 @@
 #include "platform/core/registry.h"
 #include "platform/render/data/camera.h"
 #include "platform/sdk/sdk.h"
-#include "player/remote_camera_controller.h"
+#include "core/remote_camera_controller.h"
 #include "player_test_kit.h"
 
 namespace by::test {

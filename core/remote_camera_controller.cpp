@@ -1,4 +1,4 @@
-#include "player/remote_camera_controller.h"
+#include "core/remote_camera_controller.h"
 
 #include <charconv>
 #include <cmath>
