@@ -13,6 +13,7 @@
 #include "things/thing_sizes.h"
 #include "things/thing_sounds.h"
 #include "things/things_position_manager.h"
+#include "ui/money_info_block.h"
 
 namespace by {
 
@@ -23,6 +24,8 @@ void DropItemController::Awake() {
     for (auto& info : config->ConvertInfos)
       if (info.ThingConfig) convertMap_[info.ThingConfig.get()] = info;
   FindSceneService(positionManager_);
+  // Inactive included: the counter may be hidden, or not yet awake.
+  moneyInfoBlock_ = FindObjectOfType<MoneyInfoBlock>(true);
 }
 
 void DropItemController::AddItem(const ThingPtr& item, std::optional<Vec3> customPosition, float pickUpLockTime) {
@@ -99,8 +102,10 @@ void DropItemController::CollectFor(DropItemPickUpUnit& unit) {
 void DropItemController::HandTo(DropItemPickUpUnit& unit, const ThingPtr& thing) {
   auto convert = convertMap_.find(thing->Config().get());
   if (unit.ThingContainerType() == ThingContainerType::UserUnit && convert != convertMap_.end()) {
-    Game::PlayerMoneyController().AddMoney(convert->second.ToSoftCurrency, "pickupResource", true);
+    int amount = convert->second.ToSoftCurrency;
+    Game::PlayerMoneyController().AddMoney(amount, "pickupResource", true);
     StopTracking(thing.get());
+    if (moneyInfoBlock_) moneyInfoBlock_->SpawnMoneyAtWorld(thing->Position(), 1, amount);
     thing->Destroy();
     if (auto* sounds = unit.CharacterSoundsController()) sounds->PlayPickItem();
     return;

@@ -13,6 +13,7 @@
 namespace by {
 
 class DropItemPickUpUnit;
+class MoneyInfoBlock;
 class ThingsPositionManager;
 
 class DropItemController : public Behaviour {
@@ -61,6 +62,7 @@ class DropItemController : public Behaviour {
   std::vector<ThingPtr> removableThings_;       // one unit's pick-ups of one frame
   std::map<const ThingConfig*, DropItemConfig::ConvertInfo> convertMap_;
   Ref<ThingsPositionManager> positionManager_;
+  Ref<MoneyInfoBlock> moneyInfoBlock_;  // where picked-up coins fly to
 };
 
 }  // namespace by

@@ -49,6 +49,7 @@ class FlyingMoneyController {
   void Update(float deltaTime);
 
   int ActiveCount() const { return static_cast<int>(active.size()); }
+  const std::vector<ElementData>& Active() const { return active; }
 
  private:
   void Spawn(Vec2 localCenter, int count);

@@ -6,6 +6,7 @@
 #include "core/player_money_controller.h"
 #include "platform/anim/tweens.h"
 #include "platform/core/registry.h"
+#include "platform/render/data/camera.h"
 #include "platform/core/time.h"
 #include "ui/flying_moneys_ui_element.h"
 
@@ -38,9 +39,17 @@ void MoneyInfoBlock::OnMoneyChange(int) {
 
 void MoneyInfoBlock::SpawnMoneyAt(Vec3 uiWorldPos, int count, int newMoneyDecrease) {
   flyCountDecrease = newMoneyDecrease;
+  // The flight shows one coin for anything below one coin's worth.
   int coins = newMoneyDecrease != 0 ? count / newMoneyDecrease : 0;
-  if (coins > 0) flyingMoneyController.AddFlyingMoneyWorld(Vec3(uiWorldPos.x, uiWorldPos.y, 0), coins);
+  flyingMoneyController.AddFlyingMoneyWorld(Vec3(uiWorldPos.x, uiWorldPos.y, 0), coins);
   RestartCounter();
+}
+
+void MoneyInfoBlock::SpawnMoneyAtWorld(Vec3 worldPos, int count, int newMoneyDecrease) {
+  // An overlay interface lays out in screen pixels: the coin starts where the point shows on screen.
+  Camera* camera = Camera::main();
+  Vec3 screen = camera ? camera->WorldToScreenPoint(worldPos) : Vec3(0);
+  SpawnMoneyAt(Vec3(screen.x, screen.y, 0), count, newMoneyDecrease);
 }
 
 void MoneyInfoBlock::SpawnFlyingMoneyAt(Vec3 uiWorldPos, int count) {

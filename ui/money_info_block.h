@@ -42,8 +42,11 @@ class MoneyInfoBlock : public Behaviour {
   void OnMoneyChange(int newValue);
   // The next change notification is skipped (the caller animates the counter itself).
   void IgnoreMoneyChange() { ignoreMoneyChange = true; }
-  // Coins for `count` money, one per `newMoneyDecrease`, around a point of the interface's world space.
+  // Coins for `count` money, one per `newMoneyDecrease` (at least one), around a point of the interface's
+  // world space.
   void SpawnMoneyAt(Vec3 uiWorldPos, int count, int newMoneyDecrease);
+  // The same from a point of the level, seen through the main camera.
+  void SpawnMoneyAtWorld(Vec3 worldPos, int count, int newMoneyDecrease);
   void SpawnFlyingMoneyAt(Vec3 uiWorldPos, int count);
   // Callers that want the counter visible count up; it fades out once the last one hides it.
   void Show();

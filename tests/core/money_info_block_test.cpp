@@ -71,8 +71,20 @@ TEST_F(Counter, ArrivedCoinsAreReusedAndAZeroCountStillSpawnsOne) {
   size_t objects = World::Get().objectCount();
   block->flyingMoneyController.AddFlyingMoneyWorld(Vec3(0, 0, 0), 1);
   EXPECT_EQ(World::Get().objectCount(), objects);
-  block->SpawnMoneyAt(Vec3(0, 0, 0), 5, 0);
-  EXPECT_EQ(block->flyingMoneyController.ActiveCount(), 1);
+}
+
+TEST_F(Counter, AnAmountBelowOneCoinsWorthStillShowsOneCoin) {
+  struct Case {
+    int count, decrease, coins;
+  };
+  for (Case c : {Case{5, 10, 1}, Case{5, 0, 1}, Case{0, 10, 1}, Case{25, 10, 2}}) {
+    SCOPED_TRACE(testing::Message() << c.count << " by " << c.decrease);
+    w.StepSeconds(10);
+    ASSERT_EQ(block->flyingMoneyController.ActiveCount(), 0);
+    block->SpawnMoneyAt(Vec3(0, 0, 0), c.count, c.decrease);
+    EXPECT_EQ(block->flyingMoneyController.ActiveCount(), c.coins);
+    EXPECT_EQ(block->flyCountDecrease, c.decrease);
+  }
 }
 
 TEST_F(Counter, StaysVisibleWhileAnyCallerStillWantsIt) {

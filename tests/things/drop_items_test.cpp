@@ -1,9 +1,12 @@
 #include "core/player_money_controller.h"
+#include "platform/render/data/camera.h"
+#include "platform/render/data/screen.h"
 #include "platform/sdk/sdk.h"
 #include "things/drop_item_controller.h"
 #include "things/drop_item_pick_up_unit.h"
 #include "things/thing_sizes.h"
 #include "things/things_position_manager.h"
+#include "ui/money_info_block.h"
 #include "unit_scene.h"
 
 namespace by {
@@ -96,6 +99,46 @@ TEST_F(DropItems, AFullBackpackLeavesThingsOnTheGroundButCoinsArePaidAtOnce) {
   w.Step();
   EXPECT_FALSE(ground->ContainsThing(log.get()));
   EXPECT_EQ(pack->MyThings().back(), log);
+}
+
+// The level's camera and the money counter, laid out for twice the screen's size (half a pixel per
+// canvas unit), with the ground.
+struct CoinFlights : DropItems {
+  MoneyInfoBlock* block = nullptr;
+  void SetUp() override {
+    test::UnitScene::SetUp();
+    std::string reference = std::to_string(2 * Screen::width()) + ", " + std::to_string(2 * Screen::height());
+    Load(R"({"name": "Cam", "position": [0, 10, -10], "rotation": [45, 0, 0], "components": [{"type": "Camera"}]},
+        {"name": "UI", "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": [)" +
+         reference + R"(]}],
+         "children": [{"name": "Block", "components": [{"type": "MoneyInfoBlock", "counterText": "Count",
+            "flyingMoneyController": {"flyingMoneyPrefab": "Templates/UI/FlyingCoin", "targetTransform": "Icon",
+                                      "spawnParent": "Coins", "flyMoneySpread": 0}}],
+           "children": [{"name": "Icon", "position": [1000, 1900, 0]},
+                        {"name": "Count", "components": [{"type": "Text"}]}]},
+          {"name": "Coins"}]},
+        {"name": "Ground", "components": [{"type": "DropItemController"}]})");
+    ground = w.Find("Ground")->GetComponent<DropItemController>();
+    block = World::Get().FindObjectOfType<MoneyInfoBlock>();
+  }
+};
+
+TEST_F(CoinFlights, EachCoinKindPickedUpFliesOneCoinFromWhereItLayOnScreen) {
+  auto& coins = block->flyingMoneyController;
+  for (const char* kind : {"Coins", "Gems"}) {
+    SCOPED_TRACE(kind);
+    w.StepSeconds(10);
+    ASSERT_EQ(coins.ActiveCount(), 0);
+    Vec3 spot{-1, 0.5f, 1};
+    ThingPtr thing = Drop(kind, spot);
+    while (!thing->IsDestroyed()) w.Step();
+    ASSERT_EQ(coins.ActiveCount(), 1);
+    Vec3 screen = Camera::main()->WorldToScreenPoint(spot);
+    Vec3 at = coins.Active()[0].Transform->transform().position();
+    EXPECT_NEAR(at.x, screen.x, 40);  // one frame of flight from the screen point
+    EXPECT_NEAR(at.y, screen.y, 40);
+  }
+  EXPECT_EQ(block->flyCountDecrease, 5);  // the gem's worth
 }
 
 TEST_F(DropItems, PickUpsPlayTheCharactersPickSoundForCarriedThingsAndForCoins) {
