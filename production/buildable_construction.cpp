@@ -18,6 +18,8 @@ const ThingConfigSet kNoKinds;
 void BuildableConstruction::Awake() { display_ = GetComponent<IThingsPatternDisplay>(); }
 
 void BuildableConstruction::Start() {
+  // The building unlocks its parts on creation, which may come before this site found its display.
+  UpdateDisplay();
   if (IsCompleted()) {
     Reveal(false, true);
     return;

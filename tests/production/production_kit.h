@@ -41,10 +41,10 @@ class SoundEventLog : public Behaviour, public ISoundEventPlayer {
   void Play(const std::shared_ptr<Asset>& soundEvent) override { played.push_back(soundEvent ? soundEvent->name : ""); }
 };
 
-// The counters of a site: whether they are shown and where they hang.
+// The counters of a site: whether they are shown (hidden until told) and where they hang.
 class DisplayLog : public Behaviour, public IThingsPatternDisplay {
  public:
-  bool shown = true;
+  bool shown = false;
   std::vector<Vec3> targets;
   void SetDisplayEnabled(bool enabled) override { shown = enabled; }
   void TrySetTargetTransformPosition(Vec3 point) override { targets.push_back(point); }
