@@ -99,7 +99,8 @@ std::vector<PatternStage> ParsedRemotePatternStagesData::GetStages(const std::st
   if (auto it = parsedMap_.find(patternName); it != parsedMap_.end()) return it->second;
   if (!configured.empty()) return configured;
   PatternStage all;
-  for (auto& kind : usedKinds) all.CompleteThings.push_back(StageThing{.Thing = kind, .thingName = {}});
+  for (auto& kind : usedKinds)
+    all.CompleteThings.push_back(StageThing{.Thing = kind, .Factor = StageThing::kDefaultStageFactor, .thingName = {}});
   return {all};
 }
 

@@ -11,8 +11,11 @@ namespace by {
 class ThingsPattern;
 
 struct StageThing {
+  // The share each kind gets when a pattern names no stages.
+  static constexpr float kDefaultStageFactor = 0.3f;
+
   ThingConfigPtr Thing;
-  float Factor = 0.3f;  // share of the pattern's things of this kind that the stage needs
+  float Factor = 0;  // share of the pattern's things of this kind that the stage needs
   bool GenerateChildQuests = true;
   std::string thingName;  // editor label
 

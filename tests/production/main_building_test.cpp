@@ -208,6 +208,21 @@ TEST_F(Stages, WithoutStagesOneStageNeedsThreeTenthsOfEveryKind) {
   EXPECT_EQ(factors, (std::map<std::string, float>{{"Logs", 0.3f}, {"Planks", 0.3f}}));
 }
 
+TEST_F(Stages, AStageThingWithoutAFactorNeedsOneNodeOfItsKind) {
+  w.AddFile("Patterns/TestStaged.json", R"({"type": "ThingsPatternConfig",
+      "Stages": [{"CompleteThings": [{"Thing": "Things/Logs"}]}]})");
+  auto config = Resources::Load<ThingsPatternConfig>("Patterns/TestStaged");
+  ASSERT_TRUE(config);
+  ASSERT_EQ(config->Stages.size(), 1u);
+  PatternStage stage = config->Stages[0];
+  ASSERT_EQ(stage.CompleteThings.size(), 1u);
+  EXPECT_EQ(stage.CompleteThings[0].Factor, 0);
+  LoadTwelve({stage});
+  EXPECT_FALSE(stage.IsComplete(*pattern));
+  Deliver("Logs", 1);
+  EXPECT_TRUE(stage.IsComplete(*pattern));
+}
+
 TEST_F(Stages, TheTracePassesEachStageInOrderAndThenTheFinish) {
   test::TraceCapture trace;
   PatternStage frame, roof;
