@@ -105,6 +105,9 @@ BiomInfoRef LevelsController::GetBiomOfLevel(const LevelInfoRef& level) const {
 int LevelsController::GetActiveBiomIndex() const { return GetActiveBiomIndex(Game::PlayerData().CurrentLevelIndex()); }
 
 int LevelsController::GetActiveBiomIndex(int levelIndex) const {
+  // Without endgame levels the game levels repeat (see GetLevelInfo): the biome is the repeated level's.
+  int n = GameLevelsCount();
+  if (endgameBiom->Levels.empty() && n > 0 && levelIndex >= n) return GetActiveBiomIndex((levelIndex - n) % n);
   int end = 0;
   for (size_t i = 0; i < gameBioms.size(); ++i) {
     end += static_cast<int>(gameBioms[i]->Levels.size());

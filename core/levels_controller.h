@@ -33,6 +33,8 @@ class LevelsController {
   LevelInfoRef GetDesiredLevelInfo() const;
   BiomInfoRef GetBiomOfLevel(const LevelInfoRef& level) const;
   int GetActiveBiomIndex() const;
+  // The game biome of the level at that position; past the game biomes the endgame biome's index (the
+  // number of game biomes), or, when the endgame biome has no levels, the biome of the repeated level.
   int GetActiveBiomIndex(int levelIndex) const;
   int GetBiomStartLevelIndex(int biomId) const;
   // Levels other than world-map visits among positions 0 ... levelIndex - 1; the player sees this + 1.

@@ -103,6 +103,15 @@ TEST_F(LevelSequence, AnEmptyEndgameBiomeRepeatsTheGameLevels) {
   SetSequence({{"A1", "A2"}, {"B1"}}, {});
   StartGame();
   EXPECT_EQ(Names(5), (std::vector<std::string>{"A1", "A2", "B1", "A1", "A2"}));
+  // Saves are keyed by the biome whose level is played, not by the missing endgame biome.
+  for (int p = 0; p < 7; ++p) {
+    auto biom = Levels().GetBiomOfLevel(Levels().GetLevelInfo(p));
+    int index = Levels().GetActiveBiomIndex(p);
+    ASSERT_LT(index, static_cast<int>(Levels().GameBioms().size())) << "position " << p;
+    EXPECT_EQ(Levels().GameBioms()[index], biom) << "position " << p;
+  }
+  SetIndex(5);
+  EXPECT_EQ(Levels().GetActiveBiomIndex(), 1);
 }
 
 TEST_F(LevelSequence, NoLevelsAtAllMapsToNothing) {
