@@ -1,5 +1,6 @@
 // Character upgrades: the ladders from the config and from the remote document, levels kept in the stored
 // preferences, purchases paid through the money service, and the character's parts following the values.
+#include "core/character_upgrades_config.h"
 #include "core/character_upgrades_controller.h"
 #include "core/player_money_controller.h"
 #include "mining/mining_unit.h"
@@ -38,8 +39,6 @@ TEST_F(Upgrades, ALadderClimbsAtItsCostsAndStopsAtTheTop) {
   ASSERT_TRUE(ladder);
   EXPECT_EQ(ladder->GetUpgradeCost(0), 50);
   EXPECT_DOUBLE_EQ(ladder->GetUpgradePlusValue(0), 2);
-  EXPECT_DOUBLE_EQ(ladder->GetUpgradePlusValue(-1), 0);  // the first rung's value
-  EXPECT_DOUBLE_EQ(Upgrader().GetCharacteristics(UpgradeType::Speed)->GetUpgradePlusValue(-1), 0);
   SetCoins(1000);
   std::vector<UpgradeType> raised;
   Upgrader().OnUpgradeIncreased.Subscribe([&](UpgradeType type) { raised.push_back(type); });
@@ -56,6 +55,22 @@ TEST_F(Upgrades, ALadderClimbsAtItsCostsAndStopsAtTheTop) {
   EXPECT_EQ(Game::PlayerMoneyController().MoneyCount(), 530);
   EXPECT_EQ(raised.size(), 3u);
   EXPECT_TRUE(Log::Errors().empty()) << ErrorText();
+}
+
+TEST(UpgradeLadder, EachLevelShowsWhatTheNextAddsAndLevelMinusOneTheFirstRung) {
+  UpgradeCharacteristicsInfo ladder;
+  for (double value : {1.0, 3.0, 6.0}) ladder.UpgradeLevels.push_back({.name = {}, .Value = value, .Cost = 0});
+  struct Case {
+    int level;
+    double plus;
+    bool logged;
+  };
+  for (Case c : {Case{-1, 1, false}, Case{0, 2, false}, Case{1, 3, false}, Case{2, 3, true}}) {
+    SCOPED_TRACE(c.level);
+    Log::Clear();
+    EXPECT_DOUBLE_EQ(ladder.GetUpgradePlusValue(c.level), c.plus);
+    EXPECT_EQ(Log::CountErrors("Error while getting plus value!"), c.logged ? 1 : 0);
+  }
 }
 
 TEST_F(Upgrades, TooFewCoinsBuyNothingButARewardedUpgradeIsFree) {
