@@ -9,7 +9,8 @@ namespace by {
 void UpgradesHelper::Initialize(by::UpgradeType type, std::function<void()> onUpgraded, const Component& owner) {
   type_ = type;
   unit_ = owner.GetComponentInParent<UserUnit>();
-  if (!unit_) return;
+  // Scenes run without the game's services (tools, engine tests) have no upgrades to follow.
+  if (!unit_ || !Game::initialized()) return;
   if (onUpgraded) OnUpgraded.Subscribe(&owner, std::move(onUpgraded));
   subscription_ = Game::CharacterUpgradesController().OnUpgradeIncreased.Subscribe(
       &owner, [this](by::UpgradeType increased) { Evaluate(increased); });

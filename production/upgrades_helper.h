@@ -19,7 +19,7 @@ class UpgradesHelper {
   // Called after every evaluation.
   Event<> OnUpgraded;
 
-  // Without a UserUnit on the owner (or its parents) nothing is followed.
+  // Without a UserUnit on the owner (or its parents), or without the game's services, nothing is followed.
   void Initialize(by::UpgradeType type, std::function<void()> onUpgraded, const Component& owner);
   void InvokeDestroy();
 

@@ -159,6 +159,25 @@ TEST_F(UpgradedCharacter, SpeedBackpackAndMineChanceFollowEveryPurchase) {
   EXPECT_FLOAT_EQ(miner->MineExtraChance(), 1.5f);
 }
 
+TEST_F(UpgradedCharacter, TheShippedCharacterFollowsUpgradesInALevelThatAddsNoWatcher) {
+  PlayerPrefs::SetInt("pgrdBackpack_lvsl", 1);
+  Restart();
+  Load(R"({"name": "Hero", "template": "Templates/Player", "components": [
+      {"type": "BackPackController", "defaultThingsCount": 10}, {"type": "MiningUnit"}]})");
+  GameObject* hero = w.Find("Hero");
+  auto* movement = hero->GetComponent<PlayerMovement>();
+  auto* pack = hero->GetComponent<BackPackController>();
+  auto* miner = hero->GetComponent<MiningUnit>();
+  float speed = movement->speed;
+  EXPECT_EQ(pack->MaxThingsCount(), 12);
+  Upgrader().UpgradeCharacteristics(UpgradeType::Speed, false);
+  Upgrader().UpgradeCharacteristics(UpgradeType::Backpack, false);
+  Upgrader().UpgradeCharacteristics(UpgradeType::MineExtraChance, false);
+  EXPECT_FLOAT_EQ(movement->CurrentSpeed(), speed * 1.5f);
+  EXPECT_EQ(pack->MaxThingsCount(), 14);
+  EXPECT_FLOAT_EQ(miner->MineExtraChance(), 1.5f);
+}
+
 TEST_F(UpgradedCharacter, StoredLevelsApplyAsTheCharacterAppears) {
   PlayerPrefs::SetInt("pgrdBackpack_lvsl", 2);
   Restart();
