@@ -46,7 +46,7 @@ void TileSetColorGeneration::Build(const Picture& picture) {
       const ObjectForColoringOptions* option = ClosestOption(picture.Get(i, h - 1 - j));
       if (!option || !option->ObjectForColoring) continue;
       Vec3 at{p.x - w * 0.5f * tileSize.x + tileSize.x * i, p.y, p.z - h * 0.5f * tileSize.y + tileSize.y * j};
-      World::Get().Instantiate(option->ObjectForColoring, at, kIdentity);
+      tiles_.push_back(World::Get().Instantiate(option->ObjectForColoring, at, kIdentity));
     }
 }
 

@@ -33,6 +33,8 @@ class TileSetColorGeneration : public Behaviour {
   }
 
   const std::string& Image() const { return image_; }
+  // What it laid, in pixel order: the tiles have no parent.
+  const std::vector<Ref<GameObject>>& Tiles() const { return tiles_; }
   // The option whose colour is nearest (mean absolute difference of red, green and blue); the first one
   // when none is nearer than 1.
   const ObjectForColoringOptions* ClosestOption(Vec4 color) const;
@@ -44,6 +46,7 @@ class TileSetColorGeneration : public Behaviour {
   void Build(const Picture& picture);
 
   std::string image_;
+  std::vector<Ref<GameObject>> tiles_;
 };
 
 }  // namespace by

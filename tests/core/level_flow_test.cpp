@@ -2,25 +2,33 @@
 // next level, with the position and the coins kept for the next run.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "autoplay/debug_level_finisher.h"
 #include "core/game.h"
+#include "core/in_game_controller_base.h"
 #include "core/levels_controller.h"
 #include "core/player_data.h"
 #include "core/player_money_controller.h"
+#include "core/user_unit.h"
 #include "flow_fixture.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/core/log.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/colliders.h"
 #include "platform/sdk/sdk.h"
+#include "player/player_movement.h"
 
 namespace by {
 namespace {
 
 class LevelFlow : public test::FlowFixture {
  protected:
-  // Starts the game from the "Init" scene as the app does.
-  void Launch(float finishAfter) {
+  // Starts the game from the "Init" scene as the app does, at the stored level unless one is given.
+  void Launch(float finishAfter, std::optional<int> levelIndex = std::nullopt) {
     Sdk::Start(SdkSettings{});
     Game::Init();
+    if (levelIndex) Game::PlayerData().SetCurrentLevelIndex(*levelIndex);
     DebugLevelFinisher::Enable(finishAfter);
     World::Get().LoadSceneAsync("Init");
   }
@@ -93,6 +101,48 @@ TEST_F(LevelFlow, TheRemoteFollowOffsetReachesTheFollowCameraOfTheShippedLevel) 
   GameObject* follow = World::Get().Find("FollowCamera");
   ASSERT_TRUE(follow);
   EXPECT_EQ(follow->GetComponent<VirtualCamera>()->followOffset, Vec3(1.5f, 12, -6.25f));
+}
+
+// Walked straight at each side of its ground from a few metres inside, the character stops at the edge.
+TEST_F(LevelFlow, NoShippedLevelCanBeWalkedOff) {
+  for (int index = 0; index < 3; ++index) {
+    Launch(1000, index);
+    std::string scene = Game::LevelsController().GetLevelInfo(index)->SceneName;
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(RunUntilScene(scene));
+    while (InGameControllerBase::Find()->GameState() != GameState::InGame) w.Step();
+    GameObject* player = &World::Get().FindObjectOfType<UserUnit>()->gameObject();
+    auto* movement = player->GetComponent<PlayerMovement>();
+    movement->SetApplyUserControls(false);
+    geom::Aabb ground = World::Get().Find("Ground")->GetComponent<BoxCollider>()->bounds();
+    float radius = player->GetComponent<CharacterController>()->radius;
+    struct Side {
+      Vec3 direction;
+      float edge;
+    };
+    for (Side side : {Side{{1, 0, 0}, ground.max.x}, Side{{-1, 0, 0}, -ground.min.x}, Side{{0, 0, 1}, ground.max.z},
+                      Side{{0, 0, -1}, -ground.min.z}}) {
+      // Along the middle of a side, then a metre further each time an obstacle is met, until one run is clear.
+      bool reached = false;
+      for (float across = -6; across <= 6 && !reached; across += 1) {
+        Vec3 start = side.direction * (side.edge - 4) + Vec3(side.direction.z, 0, side.direction.x) * across;
+        player->transform().SetPosition(start + Vec3(0, ground.max.y + 0.05f, 0));
+        w.Step();
+        for (int frame = 0; frame < 120; ++frame) {
+          movement->InputDirection = side.direction;
+          w.Step();
+        }
+        Vec3 at = player->transform().position();
+        if (glm::dot(at, side.direction) < side.edge - radius - 0.1f) continue;  // something in the way
+        EXPECT_NEAR(glm::dot(at, side.direction), side.edge - radius, 0.05f) << "towards " << side.direction.x << ", "
+                                                                            << side.direction.z;
+        EXPECT_NEAR(at.y, ground.max.y, 0.1f);
+        reached = true;
+      }
+      EXPECT_TRUE(reached) << "no clear run towards " << side.direction.x << ", " << side.direction.z;
+    }
+    Restart();
+  }
 }
 
 TEST_F(LevelFlow, LoadingGoesOnWhileGameTimeIsStopped) {

@@ -3,6 +3,7 @@
 
 #include "mining/tile_set_color_generation.h"
 #include "mining/tile_set_random_generation.h"
+#include "player/player_movement.h"
 #include "mining_test_kit.h"
 #include "platform/ui/png.h"
 
@@ -101,6 +102,61 @@ TEST_F(Tiles, AMissingOrBrokenPictureIsReported) {
   EXPECT_EQ(w.Errors(), (std::vector<std::string>{"Layout picture not found: Pictures/Missing.png",
                                                   "Layout picture is not a PNG: Pictures/Broken.png"}));
   EXPECT_TRUE(Named("TestRock(Clone)").empty());
+}
+
+}  // namespace
+}  // namespace by
+
+namespace by {
+namespace {
+
+// An L of grass tiles from a layout picture: the bottom row whole, the right column open above it.
+struct LaidBounds : Tiles {
+  GameObject* walker = nullptr;
+  void LoadL() {
+    w.AddFile("Pictures/TestL.png", Png(3, 3, {
+                                                 20, 200, 30, 20, 200, 30, 255, 255, 255,  // top
+                                                 20, 200, 30, 20, 200, 30, 255, 255, 255,
+                                                 20, 200, 30, 20, 200, 30, 20, 200, 30,  // bottom
+                                             }));
+    Load(R"({"name": "Ground", "components": [{"type": "TileSetColorGeneration", "images": ["Pictures/TestL.png"],
+        "tileSize": [2, 2], "objects": [{"ObjectForColoring": "Templates/Mining/Tiles/Grass", "Color": [0, 1, 0, 1]},
+                                        {"Color": [1, 1, 1, 1]}]}, {"type": "LevelBounds"}]},
+        {"name": "Walker", "position": [2, 0.05, -2], "components": [
+          {"type": "CharacterController", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8},
+          {"type": "UserUnit"}, {"type": "PlayerMovement", "speed": 5, "applyUserControls": false}]})");
+    walker = w.Find("Walker");
+    w.Step();
+  }
+  // Steers that way for three seconds (15 m) from there.
+  Vec3 WalkFrom(Vec3 at, Vec3 direction) {
+    walker->transform().SetPosition(at);
+    w.Step();
+    for (int frame = 0; frame < 180; ++frame) {
+      walker->GetComponent<PlayerMovement>()->InputDirection = direction;
+      w.Step();
+    }
+    return walker->transform().position();
+  }
+};
+
+TEST_F(LaidBounds, TheCharacterStopsAtEveryEdgeOfTheLaidGround) {
+  LoadL();
+  // The grass covers x in [-3, 3] along the bottom row (z in [-3, -1]) and x in [-3, 1] above it.
+  struct Case {
+    Vec3 from, direction;
+    float along;  // where it stops on the axis it walks
+  };
+  for (Case c : {Case{{2, 0.05f, -2}, {0, 0, 1}, -1 - 0.35f}, Case{{-2, 0.05f, -2}, {1, 0, 0}, 3 - 0.35f},
+                 Case{{0, 0.05f, 2}, {1, 0, 0}, 1 - 0.35f}, Case{{0, 0.05f, 0}, {0, 0, 1}, 3 - 0.35f},
+                 Case{{0, 0.05f, 0}, {-1, 0, 0}, -3 + 0.35f}, Case{{0, 0.05f, 0}, {0, 0, -1}, -3 + 0.35f}}) {
+    SCOPED_TRACE(testing::Message() << c.from.x << ", " << c.from.z << " towards " << c.direction.x << ", "
+                                    << c.direction.z);
+    Vec3 end = WalkFrom(c.from, c.direction);
+    float reached = c.direction.x != 0 ? end.x : end.z;
+    EXPECT_NEAR(reached, c.along, 0.05f);
+    EXPECT_NEAR(end.y, 0, 0.1f);  // still on the grass
+  }
 }
 
 }  // namespace
