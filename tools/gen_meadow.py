@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the first biome's building data: the main buildings as voxel patterns in stages, the
-construction-site patterns, and one factory-building template per site (its recipe inline).
+"""Writes the building levels' data: the main buildings as voxel patterns in stages, the construction-site
+patterns, and one factory-building template per site (its recipe inline); for the endgame levels also the
+scene (a meadow level's, mirrored) and the level's main pattern.
 
     python3 tools/gen_meadow.py [ASSETS_DIR]
 
@@ -111,28 +112,28 @@ def gable(model, x0, x1, y0, z0, z1, roof, ends, stage):
         k += 1
 
 
-def house():
+def house(walls="Logs"):
     """Level 1: a log cabin on a stone footing, with a plank roof and a brick chimney."""
     m = Model()
     x0, x1, z0, z1 = -4, 3, -3, 2
     m.box(x0, x1, 0, 0, z0, z1, "Stone", 0)
-    m.ring(x0, x1, 1, 4, z0, z1, "Logs", 1)
+    m.ring(x0, x1, 1, 4, z0, z1, walls, 1)
     for y in (1, 2, 3):  # the door, in the middle of the front (-z)
         m.remove(-1, y, z0)
         m.remove(0, y, z0)
     for x in (-3, 2):  # a window each side of the door
         m.remove(x, 3, z0)
-    gable(m, x0, x1, 5, z0, z1, "Planks", "Logs", 2)
+    gable(m, x0, x1, 5, z0, z1, "Planks", walls, 2)
     m.box(1, 2, 5, 8, 1, 1, "Bricks", 2)  # the chimney through the back slope
     return m
 
 
-def barn():
+def barn(walls="Bricks"):
     """Level 2: a barn: stone footing, brick ground floor, plank loft and roof, a cloth awning."""
     m = Model()
     x0, x1, z0, z1 = -5, 4, -4, 3
     m.ring(x0, x1, 0, 0, z0, z1, "Stone", 0)
-    m.ring(x0, x1, 1, 3, z0, z1, "Bricks", 1)
+    m.ring(x0, x1, 1, 3, z0, z1, walls, 1)
     for x in range(-2, 2):  # the wide barn door
         for y in (1, 2, 3):
             m.remove(x, y, z0)
@@ -221,7 +222,8 @@ FACTORIES = {
 }
 ARROW = [1.0, 0.85, 0.3, 1]
 
-# level: (main pattern name, model, description, stage names, sites as (factory, site needs))
+# level: (main pattern name, model, description, stage names, sites as (factory, site needs)). A level's
+# assets are named after it and live in its biome's folders (the part of its name before "_").
 LEVELS = {
     "Meadow_1": ("Meadow_1_Cabin", house, "A log cabin", ["Footing", "Walls", "Roof and chimney"], [
         ("Sawmill", [("Logs", 12)]),
@@ -237,7 +239,22 @@ LEVELS = {
         ("Loom", [("Logs", 8), ("Bricks", 8)]),
         ("Glassworks", [("Stone", 8), ("Bricks", 8), ("Cloth", 4)]),
     ]),
+    # The endgame: the first meadows again, mirrored, with other walls and other site needs.
+    "Endless_1": ("Endless_1_Cottage", lambda: house("Stone"), "A stone cottage",
+                  ["Footing", "Walls", "Roof and chimney"], [
+        ("Sawmill", [("Stone", 10)]),
+        ("Kiln", [("Logs", 8), ("Planks", 4)]),
+    ]),
+    "Endless_2": ("Endless_2_Barn", lambda: barn("Logs"), "A timber barn",
+                  ["Footing", "Ground floor", "Loft and roof", "Awning"], [
+        ("Sawmill", [("Stone", 8)]),
+        ("Kiln", [("Logs", 8), ("Planks", 4)]),
+        ("Loom", [("Stone", 6), ("Bricks", 6)]),
+    ]),
 }
+
+# Endgame level: the meadow level whose scene it plays, mirrored left to right.
+ENDGAME_SCENES = {"Endless_1": "Meadow_1", "Endless_2": "Meadow_2"}
 
 
 def kind_icon(kind):
@@ -248,6 +265,10 @@ def kind_icon(kind):
 
 def infos(pairs):
     return [{"name": k, "Thing": "Things/" + k, "Count": n} for k, n in pairs]
+
+
+def biome_of(level):
+    return level.split("_")[0]
 
 
 def factory_template(level, factory):
@@ -267,7 +288,7 @@ def factory_template(level, factory):
             {"name": "Plot", "template": "Templates/Production/Parts/SitePlot"},
             {"name": "Site", "components": [
                 {"type": "ThingsPattern", "triggerCollider": "Site",
-                 "patternConfig": "Patterns/Meadow/" + name + "Site"},
+                 "patternConfig": "Patterns/" + biome_of(level) + "/" + name + "Site"},
                 {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [5, 2, 5]}]},
             {"name": "Factory", "template": "Templates/Production/Parts/Factory", "components": [
                 {"type": "FactoryController", "factoryConfig": {
@@ -286,17 +307,43 @@ def write(rel, doc):
         f.write("\n")
 
 
+def mirrored_scene(level, source):
+    """The source level's scene with its objects mirrored across x = 0 and its level names replaced."""
+    with open(os.path.join(ASSETS, "Scenes", source + ".json")) as f:
+        text = f.read()
+    text = text.replace("Templates/Production/" + biome_of(source) + "/" + source + "_",
+                        "Templates/Production/" + biome_of(level) + "/" + level + "_")
+    doc = json.loads(text.replace(source + "_", level + "_"))
+    for obj in doc["objects"]:
+        if "position" in obj:
+            obj["position"][0] = -obj["position"][0] if obj["position"][0] else 0
+    doc["comment"] = "The level " + source + " mirrored. " + GENERATED
+    return doc
+
+
+def level_info(level, main_name):
+    path = os.path.join(ASSETS, "Levels", level + ".json")
+    with open(path) as f:
+        doc = json.load(f)
+    doc["mainPattern"] = "Patterns/" + biome_of(level) + "/" + main_name
+    return doc
+
+
 def main():
     for level, (main_name, build, description, stage_names, sites) in LEVELS.items():
         model = build()
-        write("Patterns/Meadow/" + main_name + ".json", pattern_doc(model, description, stage_names))
+        biome = biome_of(level)
+        write("Patterns/" + biome + "/" + main_name + ".json", pattern_doc(model, description, stage_names))
         summary = [main_name + " " + str(len(model.cells)) + " " + str(model.counts())]
         for factory, needs in sites:
             name = level + "_" + factory
-            write("Patterns/Meadow/" + name + "Site.json",
+            write("Patterns/" + biome + "/" + name + "Site.json",
                   pattern_doc(site_model(needs), "The " + FACTORIES[factory][0].lower() + "'s site"))
-            write("Templates/Production/Meadow/" + name + ".json", factory_template(level, factory))
+            write("Templates/Production/" + biome + "/" + name + ".json", factory_template(level, factory))
             summary.append(name + " " + str(dict(needs)))
+        if level in ENDGAME_SCENES:
+            write("Scenes/" + level + ".json", mirrored_scene(level, ENDGAME_SCENES[level]))
+            write("Levels/" + level + ".json", level_info(level, main_name))
         print(level + ": " + "; ".join(summary))
 
 

@@ -10,6 +10,7 @@
 #include "content_use.h"
 #include "core/game_config.h"
 #include "core/levels_with_bioms_config.h"
+#include "level_playable.h"
 #include "level_supply.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
@@ -58,6 +59,7 @@ void CheckBiome(const by::BiomInfo& biome, const by::check::AssetFiles& files, b
     by::check::LevelScene level{levelFile, scene + ".json", by::check::BuildSceneOff(scene, problems),
                                 info->mainPattern};
     keys.AddLevel(level, problems);
+    by::check::CheckLevelPlayable(level, problems);
     by::check::CheckLevelSupply(level, files, problems);
     ++counts.levels;
   }

@@ -93,6 +93,25 @@ TEST(AssetCheck, FailsNamingTheAssetOnABrokenCopy) {
                  "Templates/Production/Meadow/Meadow_1_Sawmill");
        },
        "Scenes/Meadow_2.json", "Meadow_1_SawmillSite"},
+      {"a level scene without a character",
+       [](const fs::path& a) { Replace(a / "Scenes/Endless_1.json", "\"Templates/Player\"", "\"Templates/Level/TrashCan\""); },
+       "Scenes/Endless_1.json", "no player"},
+      {"a level scene without a joystick",
+       [](const fs::path& a) { Replace(a / "Scenes/Endless_2.json", "\"Templates/UI/Joystick\"", "\"Templates/UI/FlyingCoin\""); },
+       "Scenes/Endless_2.json", "no joystick"},
+      {"a level scene whose main building is not one",
+       [](const fs::path& a) { Replace(a / "Scenes/Meadow_2.json", "\"mainConstruction\": \"Barn\"", "\"mainConstruction\": \"Ground\""); },
+       "Scenes/Meadow_2.json", "no main building"},
+      {"a level that names no main pattern",
+       [](const fs::path& a) { Replace(a / "Levels/Endless_2.json", "\"mainPattern\"", "\"comment\""); },
+       "Levels/Endless_2.json", "no main building"},
+      {"a level scene that is a bare plane with a box",
+       [](const fs::path& a) {
+         std::ofstream(a / "Scenes/Endless_1.json") << R"({"objects": [
+             {"name": "Ground", "components": [{"type": "BoxRenderer", "size": [30, 1, 30]}]},
+             {"name": "Site", "components": [{"type": "BoxRenderer", "size": [4, 1, 4]}]}]})";
+       },
+       "Scenes/Endless_1.json", "no main building"},
   };
   for (const auto& b : breaks) {
     SCOPED_TRACE(b.what);

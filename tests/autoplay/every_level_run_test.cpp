@@ -1,6 +1,6 @@
-// The whole first biome played by the bot, headless, from an empty data folder, as `make play` runs it on a
-// machine without a display: every level finishes in time, each of its buildings completes on the way, and
-// the trace and the saves show each finish.
+// The whole first biome and then the endgame's levels played by the bot, headless, from an empty data
+// folder, as `make play` runs it on a machine without a display: every level finishes in time, each of its
+// buildings completes on the way, and the trace and the saves show each finish.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +23,7 @@ using nlohmann::json;
 
 constexpr double kLevelLimit = 20 * 60;  // game seconds a level may take
 
-// Under AddressSanitizer the game runs many times slower: there the first level stands for the biome.
+// Under AddressSanitizer the game runs many times slower: there the first level stands for the rest.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr size_t kLevelsPlayed = 1;
 #elif defined(__has_feature)
@@ -41,24 +41,26 @@ json ReadJson(const fs::path& path) {
   return json::parse(f);
 }
 
-// The scene names of the first biome's levels the run plays, in play order, from the shipped configuration.
-std::vector<std::string> FirstBiomeScenes() {
+// The scene names of the levels the run plays, in play order, from the shipped configuration: the first
+// biome's, then once through the endgame's.
+std::vector<std::string> ScenesPlayed() {
   fs::path assets = BLOCKYARD_ASSETS_DIR;
   std::vector<std::string> scenes;
-  json config = ReadJson(assets / "GameConfig.json");
-  for (const auto& level : config["LevelsConfig"]["gameBioms"][0]["Levels"])
-    scenes.push_back(ReadJson(assets / (level.get<std::string>() + ".json"))["SceneName"]);
+  json levels = ReadJson(assets / "GameConfig.json")["LevelsConfig"];
+  for (const json* biome : {&levels["gameBioms"][0], &levels["endgameBiom"]})
+    for (const auto& level : (*biome)["Levels"])
+      scenes.push_back(ReadJson(assets / (level.get<std::string>() + ".json"))["SceneName"]);
   if (kLevelsPlayed > 0 && scenes.size() > kLevelsPlayed) scenes.resize(kLevelsPlayed);
   return scenes;
 }
 
-class FirstBiomeRun : public ::testing::Test {
+class EveryLevelRun : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     dir_ = fs::temp_directory_path() / ("blockyard-autoplay-" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    std::string levels = kLevelsPlayed > 0 ? " --autoplay-levels " + std::to_string(kLevelsPlayed) : "";
+    std::string levels = " --autoplay-levels " + std::to_string(ScenesPlayed().size());
     std::string cmd = std::string("'") + BLOCKYARD_APP + "' --headless --autoplay" + levels + " --trace '" + (dir_ / "t.jsonl").string() +
                       "' --data-dir '" + (dir_ / "data").string() + "' > '" + (dir_ / "out.txt").string() + "' 2>&1";
     code_ = std::system(cmd.c_str());
@@ -87,9 +89,9 @@ class FirstBiomeRun : public ::testing::Test {
   static inline std::string output_;
 };
 
-void FirstBiomeRun::EveryLevelFinishesInTimeAndTheRunEndsWithTheBot() {
+void EveryLevelRun::EveryLevelFinishesInTimeAndTheRunEndsWithTheBot() {
   ASSERT_EQ(code_, 0) << output_.substr(output_.size() - std::min<size_t>(output_.size(), 2000));
-  std::vector<std::string> scenes = FirstBiomeScenes();
+  std::vector<std::string> scenes = ScenesPlayed();
   ASSERT_FALSE(scenes.empty());
   auto finishes = Events("autoplay_finish");
   ASSERT_EQ(finishes.size(), scenes.size()) << output_.substr(output_.size() - std::min<size_t>(output_.size(), 2000));
@@ -111,8 +113,8 @@ void FirstBiomeRun::EveryLevelFinishesInTimeAndTheRunEndsWithTheBot() {
   EXPECT_TRUE(Events("error").empty()) << Events("error").front().dump();
 }
 
-void FirstBiomeRun::EachBuildingCompletesBeforeItsLevelFinishes() {
-  for (const std::string& scene : FirstBiomeScenes()) {
+void EveryLevelRun::EachBuildingCompletesBeforeItsLevelFinishes() {
+  for (const std::string& scene : ScenesPlayed()) {
     SCOPED_TRACE(scene);
     auto finished = Events("game_state", scene);
     ASSERT_FALSE(finished.empty());
@@ -136,9 +138,9 @@ void FirstBiomeRun::EachBuildingCompletesBeforeItsLevelFinishes() {
 }
 
 // The first level's story: the sawmill is built, makes planks, and only then does the level finish.
-void FirstBiomeRun::TheFirstLevelBuildsTheSawmillAndMakesPlanks() {
-  ASSERT_FALSE(FirstBiomeScenes().empty());
-  std::string scene = FirstBiomeScenes().front();
+void EveryLevelRun::TheFirstLevelBuildsTheSawmillAndMakesPlanks() {
+  ASSERT_FALSE(ScenesPlayed().empty());
+  std::string scene = ScenesPlayed().front();
   long long sawmill = -1, planks = -1;
   for (const json& b : Events("construction_built", scene))
     if (b["name"] == "Sawmill") sawmill = b["frame"];
@@ -152,8 +154,8 @@ void FirstBiomeRun::TheFirstLevelBuildsTheSawmillAndMakesPlanks() {
 }
 
 // At each finish the level is saved in that frame, and the stored level index points past the biome.
-void FirstBiomeRun::TheSavesShowEachFinish() {
-  std::vector<std::string> scenes = FirstBiomeScenes();
+void EveryLevelRun::TheSavesShowEachFinish() {
+  std::vector<std::string> scenes = ScenesPlayed();
   for (const std::string& scene : scenes) {
     SCOPED_TRACE(scene);
     auto states = Events("game_state", scene);
@@ -170,7 +172,7 @@ void FirstBiomeRun::TheSavesShowEachFinish() {
 }
 
 // One run, read four ways: each test of its own would be its own process and play the biome again.
-TEST_F(FirstBiomeRun, PlaysEveryLevelThroughFromAnEmptyDataFolder) {
+TEST_F(EveryLevelRun, PlaysEveryLevelThroughFromAnEmptyDataFolder) {
   {
     SCOPED_TRACE("every level finishes in time");
     EveryLevelFinishesInTimeAndTheRunEndsWithTheBot();
