@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/game.h"
 #include "core/in_game_controller.h"
 #include "core/levels_controller.h"
@@ -8,9 +10,13 @@
 #include "harness/test_world.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
+#include "platform/render/data/screen.h"
 #include "platform/sdk/sdk.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "ui/game_ui_controller.h"
 #include "ui/mine_game_finish_panel.h"
 #include "ui/save_failed_notice.h"
@@ -169,6 +175,43 @@ TEST_F(FinishPanel, WithoutAReadyAdvertisementTheMultiplyButtonWaitsAndTappingIt
   ads->ready = false;
   w.Step();
   EXPECT_TRUE(button->IsAdsReady());
+}
+
+// Relative luminance of an sRGB colour, and the contrast of two of them (1 ... 21).
+float Luminance(Vec4 c) {
+  auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+float Contrast(Vec4 a, Vec4 b) {
+  float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// The image a text is drawn on: the nearest one on it or above it.
+Image* Backdrop(Text& text) {
+  for (Transform* t = &text.transform(); t; t = t->parent())
+    if (auto* image = t->gameObject().GetComponent<Image>(); image && image->isActiveAndEnabled()) return image;
+  return nullptr;
+}
+
+TEST_F(FinishPanel, WhileItWaitsTheMultiplyButtonReadsOnAPhone) {
+  Screen::SetSize(390, 844);
+  panel->Show();
+  w.Step();
+  auto* button = panel->adsButton.get();
+  ASSERT_TRUE(button->waitForAdsBlock->activeSelf());
+  float scale = button->GetComponentInParent<Canvas>()->scaleFactor();
+  int labels = 0;
+  for (auto* text : button->GetComponentsInChildren<Text>()) {
+    SCOPED_TRACE(text->text);
+    Image* back = Backdrop(*text);
+    ASSERT_NE(back, nullptr);
+    EXPECT_GE(text->fontSize * scale, 18) << "pixels at 390 wide";
+    EXPECT_FLOAT_EQ(text->color.a, 1);
+    EXPECT_GE(Contrast(text->color, back->color), 4.5f);
+    ++labels;
+  }
+  EXPECT_EQ(labels, 2);  // the multiplier and what it waits for
 }
 
 TEST_F(FinishPanel, AWatchedAdvertisementMultipliesTheRewardOnceAndShowsContinueAtOnce) {
