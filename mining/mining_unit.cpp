@@ -150,9 +150,9 @@ void MiningUnit::PlayHitEffects(const ThingConfigPtr& kind) {
 void MiningUnit::TurnTowards(Vec3 target) {
   Vec3 flat = Flat(target - transform().position());
   float length = glm::length(flat);
-  if (length < kMinDirection) return;
+  if (length < kMinTurnDirection) return;
   Vec3 forward = RotateTowards(transform().forward(), flat / length, kTurnRadiansPerSecond * Time::deltaTime(), 1);
-  if (SqrMagnitude(forward) > kMinDirection) transform().SetForward(forward);
+  if (SqrMagnitude(forward) > kMinTurnDirection) transform().SetForward(forward);
 }
 
 // ---- the mining interstitial ----

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mining/vector_turning.h"
 #include "platform/core/random.h"
 #include "platform/core/registry.h"
 #include "things/drop_item_controller.h"
@@ -38,7 +39,7 @@ MiningResult MiningZone::Mine(MiningUnit&, int multiplier, float) {
 void MiningZone::DropOne() {
   Vec3 direction{Random::Range(-1.0f, 1.0f), 0, Random::Range(-1.0f, 1.0f)};
   float length = glm::length(direction);
-  direction = length > kMinDirection ? direction / length : Vec3(0);
+  direction = length > kMinTurnDirection ? direction / length : Vec3(0);
   Vec3 at = transform().position();
   ThingPtr thing = thingToSpawn->CrateOne(at + kSpawnHeight, kIdentity);
   if (auto* ground = FindSceneService(dropItemController_))
