@@ -10,6 +10,7 @@ const char* UsageText() {
   return "usage: blockyard [--headless] [--data-dir DIR] [--remote-config FILE] [--seed N]\n"
          "                 [--frames N | --seconds S] [--fixed-dt DT] [--trace FILE] [--autoplay]\n"
          "                 [--autoplay-levels N] [--finish-after S] [--screenshot FILE] [--assets DIR]\n"
+         "                 [--window WIDTHxHEIGHT]\n"
          "       blockyard --bench-render [--screenshot FILE]\n";
 }
 
@@ -19,6 +20,17 @@ bool ParseNumber(const std::string& text, double& out) {
   char* end = nullptr;
   out = std::strtod(text.c_str(), &end);
   return !text.empty() && *end == 0;
+}
+
+// "390x844": a window size in pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  auto x = text.find('x');
+  double w = 0, h = 0;
+  if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+  if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
 }
 
 }  // namespace
@@ -37,6 +49,7 @@ std::optional<RunOptions> ParseOptions(int argc, char** argv, std::string& error
       {"--seconds", [&](const std::string& v) { double d; return ParseNumber(v, d) && d >= 0 && (o.seconds = d, true); }},
       {"--autoplay-levels", [&](const std::string& v) { double d; return ParseNumber(v, d) && d >= 1 && (o.autoplayLevels = static_cast<int>(d), o.autoplay = true, true); }},
       {"--finish-after", [&](const std::string& v) { double d; return ParseNumber(v, d) && d >= 0 && (o.finishAfter = d, true); }},
+      {"--window", [&](const std::string& v) { return ParseSize(v, o.windowWidth, o.windowHeight); }},
       {"--fixed-dt", [&](const std::string& v) { double d; return ParseNumber(v, d) && d > 0 && d <= 1 && (o.fixedDt = d, o.fixedDtGiven = true, true); }},
   };
   for (int i = 1; i < argc; ++i) {

@@ -20,6 +20,8 @@ struct RunOptions {
   std::optional<double> seconds;  // game seconds in headless runs, real seconds in a window
   double fixedDt = 1.0 / 60.0;
   bool fixedDtGiven = false;
+  int windowWidth = 540;  // the window's size; portrait by default: a phone game
+  int windowHeight = 960;
   std::optional<double> finishAfter;  // debug: finish each level this many game seconds after InGame
   bool benchRender = false;  // print frame times of the renderer instead of playing
   bool help = false;

@@ -138,6 +138,8 @@ int Run(const RunOptions& o) {
   StartServices(o);
   BackendOptions bo;
   bo.screenshotPath = o.screenshotPath;
+  bo.width = o.windowWidth;
+  bo.height = o.windowHeight;
   auto backend = MakeBackend(o);
   if (!backend->Open(bo)) {
     std::fprintf(stderr, "blockyard: the back end could not start\n");

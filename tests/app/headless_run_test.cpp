@@ -149,7 +149,8 @@ TEST(HeadlessRun, BrokenRemoteDocumentsAreLoggedOnceEachAndTheGamePlaysOn) {
 
 TEST(HeadlessRun, RejectsBadArguments) {
   fs::path dir = TempDir("args");
-  for (const char* bad : {"--frames", "--frames -3", "--seconds 1 --frames 2", "--finish-after -1", "--wat"}) {
+  for (const char* bad : {"--frames", "--frames -3", "--seconds 1 --frames 2", "--finish-after -1", "--wat",
+                          "--window 390", "--window 0x844", "--window 390x844x3"}) {
     GameRun r = RunGame(bad, dir);
     EXPECT_NE(r.code, 0) << bad;
   }
