@@ -1,6 +1,6 @@
 // Every shipped level at its start, on a phone held upright and on a landscape window: the character, the
-// nearest thing to mine and the nearest site are in view, and the carried stack is not between the
-// character and the camera.
+// nearest thing to mine and the nearest site are in view, the plot of the main building shows its ghost,
+// and the carried stack is not between the character and the camera.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,7 +19,9 @@
 #include "platform/sdk/sdk.h"
 #include "player/carried_stack_placement.h"
 #include "player/follow_camera_framing.h"
+#include "platform/render/data/renderers.h"
 #include "production/buildable_construction.h"
+#include "production/main_building_ghost.h"
 
 namespace by {
 namespace {
@@ -94,6 +96,10 @@ TEST_F(LevelFraming, TheNearestZoneAndSiteAreInViewAtStartAndTheStackIsBeyondThe
       auto* site = NearestTo(at, sites);
       ASSERT_NE(site, nullptr);
       ExpectInView(*camera, site->transform().position(), "the nearest site");
+      auto* ghost = World::Get().FindObjectOfType<MainBuildingGhost>();
+      ASSERT_NE(ghost, nullptr);
+      auto* ghostModel = ghost->GetComponent<VoxelModel>();
+      EXPECT_TRUE(ghostModel && !ghostModel->boxes.empty()) << "the empty plot shows the main building's ghost";
       auto* stack = player->GetComponentInChildren<CarriedStackPlacement>();
       ASSERT_NE(stack, nullptr);
       EXPECT_GT(camera->WorldToViewportPoint(stack->transform().position()).z,
