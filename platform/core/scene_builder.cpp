@@ -1,5 +1,7 @@
 #include "platform/core/scene_builder.h"
 
+#include <set>
+
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 
@@ -112,6 +114,7 @@ void SceneBuilder::ApplyComponents(const json& list, GameObject& go, const std::
     ctx.Error("\"components\" must be an array");
     return;
   }
+  std::set<std::string> listed;
   for (auto& entry : list) {
     std::string type = entry.is_object() ? entry.value("type", std::string()) : std::string();
     const ComponentType* t = ComponentRegistry::Find(type);
@@ -119,6 +122,8 @@ void SceneBuilder::ApplyComponents(const json& list, GameObject& go, const std::
       ctx.Error("unknown component type \"" + type + "\"");
       continue;
     }
+    // An object has one component of a type: a second entry would only change the first.
+    if (!listed.insert(type).second) ctx.Error("component \"" + type + "\" listed twice: put the second on a child");
     Component* target = nullptr;
     for (auto& c : go.components())
       if (ComponentRegistry::NameOf(*c) == type) { target = c.get(); break; }

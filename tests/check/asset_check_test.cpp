@@ -105,6 +105,12 @@ TEST(AssetCheck, FailsNamingTheAssetOnABrokenCopy) {
       {"a level that names no main pattern",
        [](const fs::path& a) { Replace(a / "Levels/Endless_2.json", "\"mainPattern\"", "\"comment\""); },
        "Levels/Endless_2.json", "no main building"},
+      {"an object lists a component type twice",
+       [](const fs::path& a) {
+         Replace(a / "Templates/Mining/Tree.json", "{ \"type\": \"Durability\"",
+                 "{ \"type\": \"BoxCollider\", \"size\": [1, 1, 1] }, { \"type\": \"Durability\"");
+       },
+       "Templates/Mining/Tree.json", "\"BoxCollider\" listed twice"},
       {"a level scene that is a bare plane with a box",
        [](const fs::path& a) {
          std::ofstream(a / "Scenes/Endless_1.json") << R"({"objects": [

@@ -78,9 +78,10 @@ TEST_F(Lifecycle, BindingErrorsNameFileObjectAndField) {
   w.LoadSceneText(R"({"objects": [{"name": "A", "components": [
       {"type": "Probe", "label": "a", "colour": 3}, {"type": "Nope"}, {"type": "Probe", "label": 5.5}]}]})", "Lvl");
   auto errors = w.Errors();
-  ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+  ASSERT_EQ(errors.size(), 3u) << ::testing::PrintToString(errors);
   EXPECT_EQ(errors[0], "Lvl.json: object \"A\": unknown field \"colour\"");
   EXPECT_EQ(errors[1], "Lvl.json: object \"A\": unknown component type \"Nope\"");
+  EXPECT_EQ(errors[2], "Lvl.json: object \"A\": component \"Probe\" listed twice: put the second on a child");
 }
 
 }  // namespace
