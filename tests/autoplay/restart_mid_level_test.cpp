@@ -9,6 +9,7 @@
 #include "autoplay/autoplay_bot.h"
 #include "core/game.h"
 #include "core/in_game_controller.h"
+#include "core/user_unit.h"
 #include "core/nuvoro_app.h"
 #include "harness/test_world.h"
 #include "platform/input/input.h"
@@ -22,6 +23,7 @@ namespace by::test {
 namespace {
 
 constexpr double kDt = 1.0 / 60.0;
+const Vec3 kOpenGround{0, 0, -15};  // of the first level: no site, zone or trash can within reach
 
 // What the screen shows of the level, object by object.
 struct Snapshot {
@@ -108,6 +110,9 @@ TEST_F(RestartMidLevel, RestoresPatternsSitesFactoriesAndTheBackpack) {
   };
   ASSERT_TRUE(StepUntil(partWay, 20 * 60)) << Take();
   bot.Stop();
+  // Where it stopped the character may stand in a site's or a zone's reach: it waits on open ground, so
+  // that the backpack keeps what it carries.
+  World::Get().FindObjectOfType<UserUnit>()->transform().SetPosition(kOpenGround);
   // Let the last hand-overs, flights and factory cycles settle, then the autosave catch up.
   Snapshot before = Take();
   int quiet = 0;

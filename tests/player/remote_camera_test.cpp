@@ -62,7 +62,11 @@ TEST_F(RemoteCameraTest, TheFollowCameraFilmsTheWalkingPlayerFromTheRemoteOffset
   w.StepSeconds(3);  // walks 5 units to the right, then the camera's damping settles
   EXPECT_GT(feet().x, 4.5f);
   EXPECT_EQ(CameraRig::Get().liveCamera(), Camera("FollowCamera"));
-  ExpectNear(by::Camera::main()->transform().position(), feet() + Vec3(1.5f, 12, -6.25f), 0.01f);
+  // The framing may move the camera back along the remote offset (to keep ground in view), never off it.
+  Vec3 offset = Camera("FollowCamera")->followOffset;
+  ExpectNear(glm::normalize(offset), glm::normalize(Vec3(1.5f, 12, -6.25f)), 1e-4f);
+  EXPECT_GE(glm::length(offset), glm::length(Vec3(1.5f, 12, -6.25f)) - 1e-4f);
+  ExpectNear(by::Camera::main()->transform().position(), feet() + offset, 0.01f);
 }
 
 // Only the first camera in the scene that follows the player takes the offset.
