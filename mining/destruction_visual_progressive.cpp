@@ -1,6 +1,6 @@
 #include "mining/destruction_visual_progressive.h"
 
-#include "platform/anim/tween.h"
+#include "mining/hit_punch.h"
 #include "platform/anim/tweens.h"
 #include "platform/core/registry.h"
 
@@ -9,10 +9,7 @@ namespace by {
 BY_COMPONENT(DestructionVisualProgressive);
 
 namespace {
-const Vec3 kHitPunch{0.1f, 0.1f, 0.1f};
-constexpr float kHitPunchSeconds = 1;
-constexpr int kHitPunchVibrato = 4;
-constexpr float kHitPunchElasticity = 1;
+const Vec3 kCrackPunch{0.1f, 0.1f, 0.1f};
 }  // namespace
 
 void DestructionVisualProgressive::Start() {
@@ -37,7 +34,7 @@ void DestructionVisualProgressive::Apply() {
     if (!shows || !punchOnChange) continue;
     Tweens::Get().Kill(visual->transform(), true);
     visual->transform().SetLocalScale(Vec3(1));
-    Tween::PunchScale(visual->transform(), kHitPunch, kHitPunchSeconds, kHitPunchVibrato, kHitPunchElasticity);
+    PunchOnHit(visual->transform(), kCrackPunch);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "mining/durability_visual.h"
 
+#include "mining/hit_punch.h"
 #include "platform/anim/tween.h"
 #include "platform/anim/tweens.h"
 #include "platform/core/registry.h"
@@ -9,10 +10,7 @@ namespace by {
 BY_COMPONENT(DurabilityVisual);
 
 namespace {
-const Vec3 kHitPunch{0.2f, 0, 0.2f};
-constexpr float kHitPunchSeconds = 1;
-constexpr int kHitPunchVibrato = 4;
-constexpr float kHitPunchElasticity = 1;
+const Vec3 kWobble{0.2f, 0, 0.2f};
 }  // namespace
 
 void DurabilityVisual::Start() {
@@ -47,7 +45,7 @@ void DurabilityVisual::Hide(GameObject& visual) {
 void DurabilityVisual::Wobble(GameObject& visual) {
   Tweens::Get().Kill(visual.transform(), true);
   visual.transform().SetLocalScale(Vec3(1));
-  Tween::PunchScale(visual.transform(), kHitPunch, kHitPunchSeconds, kHitPunchVibrato, kHitPunchElasticity);
+  PunchOnHit(visual.transform(), kWobble);
 }
 
 }  // namespace by
