@@ -59,6 +59,9 @@ void SavesController::OnGameStateChanged(GameState state) {
   AutoSave();
   ClearInGameController();
   activeSaveData_.WhenLevelFinished();
+  // The endgame's levels repeat for ever: a finished one kept in the record would be finished again the
+  // moment it comes round, so each one there starts afresh.
+  if (biomIndex_ == static_cast<int>(Game::LevelsController().GameBioms().size())) activeSaveData_ = GameSaveData();
   SaveNextSlot();
 }
 

@@ -76,7 +76,7 @@ class Saves : public test::FlowFixture {
     FlowFixture::SetUp();
     // Levels 0, 1 are biome 0; level 2 is biome 1; the endgame biome 2 follows.
     SetSequence({{"A1", "A2"}, {"B1"}}, {"E1"});
-    for (const char* scene : {"A1", "A2", "B1"}) AddLevelScene(scene, kSavers);
+    for (const char* scene : {"A1", "A2", "B1", "E1"}) AddLevelScene(scene, kSavers);
     w.AddFile("Scenes/Held.json", std::string(R"({"objects": [{"name": "Controller", "components": [{"type": "HeldController"}]},)") +
                                       kSavers + "]}");
     StartGame();
@@ -239,6 +239,23 @@ TEST_F(Saves, EachBiomeHasItsOwnFiles) {
   EXPECT_EQ(loads[2]["biome"], 0);
   EXPECT_EQ(loads[2]["file"], "Save_sc_0_2.dat");  // the second save of A1's finish
   for (auto& e : Events("save")) EXPECT_EQ(e["biome"], e["frame"] < loads[1]["frame"] ? 0 : 1);
+}
+
+TEST_F(Saves, AnEndgameLevelStartsAfreshEachTimeItComesRoundButKeepsItsProgressWhilePlayed) {
+  Play(3, "E1");
+  Saver("Farm").Set(5);
+  w.StepSeconds(2.5);
+  Restart();
+  StartGame();
+  Play(3, "E1");  // the run ended mid-level: the level goes on from its save
+  EXPECT_EQ(Saver("Farm").loaded, 5);
+  InGameControllerBase::Find()->FinishLevel();
+  Play(4, "E1");  // the same level next time round
+  EXPECT_EQ(Saver("Farm").loaded, -1);
+  Restart();
+  StartGame();
+  Play(4, "E1");
+  EXPECT_EQ(Saver("Farm").loaded, -1);
 }
 
 TEST_F(Saves, TheSaveJustWrittenIsReadBackWhateverTheFileTimesOfTheOtherSlots) {
