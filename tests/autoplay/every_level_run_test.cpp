@@ -78,6 +78,13 @@ class EveryLevelRun : public ::testing::Test {
     return out;
   }
 
+  // The scene's first change to Finished (after the last level the next one may have begun), or null.
+  static json FinishState(const std::string& scene) {
+    for (const json& e : Events("game_state", scene))
+      if (e["state"] == "Finished") return e;
+    return nullptr;
+  }
+
   void EveryLevelFinishesInTimeAndTheRunEndsWithTheBot();
   void EachBuildingCompletesBeforeItsLevelFinishes();
   void TheFirstLevelBuildsTheSawmillAndMakesPlanks();
@@ -100,9 +107,7 @@ void EveryLevelRun::EveryLevelFinishesInTimeAndTheRunEndsWithTheBot() {
     EXPECT_EQ(finishes[i]["scene"], scenes[i]);
     EXPECT_EQ(finishes[i]["level"], static_cast<int>(i) + 1);
     EXPECT_LT(finishes[i]["gameSeconds"].get<double>(), kLevelLimit);
-    auto states = Events("game_state", scenes[i]);
-    ASSERT_FALSE(states.empty());
-    EXPECT_EQ(states.back()["state"], "Finished");
+    EXPECT_FALSE(FinishState(scenes[i]).is_null());
     EXPECT_NE(output_.find("== level " + std::to_string(i + 1) + " " + scenes[i] + " finished"), std::string::npos);
   }
   // It stops once the last asked level is done, not at the time cap.
@@ -116,10 +121,9 @@ void EveryLevelRun::EveryLevelFinishesInTimeAndTheRunEndsWithTheBot() {
 void EveryLevelRun::EachBuildingCompletesBeforeItsLevelFinishes() {
   for (const std::string& scene : ScenesPlayed()) {
     SCOPED_TRACE(scene);
-    auto finished = Events("game_state", scene);
-    ASSERT_FALSE(finished.empty());
-    ASSERT_EQ(finished.back()["state"], "Finished");
-    long long finishFrame = finished.back()["frame"];
+    json finished = FinishState(scene);
+    ASSERT_FALSE(finished.is_null());
+    long long finishFrame = finished["frame"];
     int sites = 0;
     bool mainFilled = false;
     for (const json& p : Events("pattern_filled", scene)) {
@@ -158,10 +162,9 @@ void EveryLevelRun::TheSavesShowEachFinish() {
   std::vector<std::string> scenes = ScenesPlayed();
   for (const std::string& scene : scenes) {
     SCOPED_TRACE(scene);
-    auto states = Events("game_state", scene);
-    ASSERT_FALSE(states.empty());
-    ASSERT_EQ(states.back()["state"], "Finished");
-    long long frame = states.back()["frame"];
+    json finished = FinishState(scene);
+    ASSERT_FALSE(finished.is_null());
+    long long frame = finished["frame"];
     int saves = 0;
     for (const json& s : Events("save")) saves += s["frame"].get<long long>() == frame;
     EXPECT_GE(saves, 1);
