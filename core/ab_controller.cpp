@@ -7,13 +7,8 @@
 namespace by {
 
 void ABController::OnNuvoroInitialized() {
-  const std::string& text = NuvoroGameConfig::Remote().abInfo;
-  if (text.empty()) return;
-  try {
-    if (auto parsed = DecodeRemoteDocument<ABRemoteData>(text)) remoteData_ = *parsed;
-  } catch (const std::exception& e) {
-    Log::Error(std::string("ABController: abInfo parse error: ") + e.what());
-  }
+  auto parsed = ReadRemoteDocument<ABRemoteData>(NuvoroGameConfig::Remote().abInfo, "ABController: abInfo parse error");
+  if (parsed) remoteData_ = *parsed;
 }
 
 }  // namespace by

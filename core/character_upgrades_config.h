@@ -1,5 +1,6 @@
 #pragma once
 // The ladders of the character upgrades: per upgrade, its value and price at each level, level 0 first.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@ struct UpgradeLevelInfo {
   int Cost = 0;      // coins to reach this level from the one below
   template <class D> static void Describe(D& d) {
     d("name", &UpgradeLevelInfo::name);
-    d("Value", &UpgradeLevelInfo::Value);
-    d("Cost", &UpgradeLevelInfo::Cost);
+    // A hundredfold speed, a hundred more slots or a hundred more things a hit: beyond that no ladder
+    // means it, and a negative value stops the character.
+    d("Value", &UpgradeLevelInfo::Value, Range{0, 100});
+    d("Cost", &UpgradeLevelInfo::Cost, Range{0, std::numeric_limits<int>::max()});
   }
 };
 

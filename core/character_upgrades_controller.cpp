@@ -115,18 +115,13 @@ void CharacterUpgradesController::OnNuvoroInitialized() {
 }
 
 void CharacterUpgradesController::ApplyRemoteDocument(const std::string& text) {
-  if (text.empty()) return;
-  try {
-    auto remote = DecodeRemoteDocument<UpgradesRemoteData>(text);
-    if (!remote || !remote->useRemoteUpgrades) return;
-    for (auto& entry : remote->upgradesInfo)
-      for (auto& [remoteName, type] : kRemoteNames)
-        if (entry.name == remoteName)
-          if (auto* ladder = FindCharacteristics(type)) ladder->UpgradeLevels = entry.Levels;
-    BuildElements();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("CharacterUpgradesController: upgradesRemoteData parse error: ") + e.what());
-  }
+  auto remote = ReadRemoteDocument<UpgradesRemoteData>(text, "CharacterUpgradesController: upgradesRemoteData parse error");
+  if (!remote || !remote->useRemoteUpgrades) return;
+  for (auto& entry : remote->upgradesInfo)
+    for (auto& [remoteName, type] : kRemoteNames)
+      if (entry.name == remoteName)
+        if (auto* ladder = FindCharacteristics(type)) ladder->UpgradeLevels = entry.Levels;
+  BuildElements();
 }
 
 void CharacterUpgradesController::ClearData() {

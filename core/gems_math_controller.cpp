@@ -7,13 +7,9 @@
 namespace by {
 
 void GemsMathController::OnNuvoroInitialized() {
-  const std::string& text = NuvoroGameConfig::Remote().gemsData;
-  if (text.empty()) return;
-  try {
-    if (auto parsed = DecodeRemoteDocument<GemsMathRemoteData>(text)) remoteData_ = std::move(*parsed);
-  } catch (const std::exception& e) {
-    Log::Error(std::string("GemsMathController: gemsData parse error: ") + e.what());
-  }
+  auto parsed = ReadRemoteDocument<GemsMathRemoteData>(NuvoroGameConfig::Remote().gemsData,
+                                                       "GemsMathController: gemsData parse error");
+  if (parsed) remoteData_ = std::move(*parsed);
 }
 
 const LevelMathRemoteData* GemsMathController::Find(const LevelInfo& level) const {

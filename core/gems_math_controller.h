@@ -1,20 +1,24 @@
 #pragma once
 // Reward amounts of levels and of their quests, replaced per level by the remote economy when it says so.
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "core/level_info.h"
+#include "platform/core/serialize.h"
 
 namespace by {
 
 struct LevelMathRemoteData {
+  static constexpr Range kRewardRange{0, std::numeric_limits<int>::max()};
+
   std::string name;  // level asset name
   int completionReward = 0;
   int questsReward = 0;
   template <class D> static void Describe(D& d) {
     d("name", &LevelMathRemoteData::name);
-    d("completionReward", &LevelMathRemoteData::completionReward);
-    d("questsReward", &LevelMathRemoteData::questsReward);
+    d("completionReward", &LevelMathRemoteData::completionReward, kRewardRange);
+    d("questsReward", &LevelMathRemoteData::questsReward, kRewardRange);
   }
 };
 

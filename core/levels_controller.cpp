@@ -186,15 +186,7 @@ void LevelsController::RestartLevel() {
 void LevelsController::OnNuvoroInitialized() { ParceFromRemoteConfig(); }
 
 void LevelsController::ParceFromRemoteConfig() {
-  const std::string& text = NuvoroGameConfig::Remote().levels;
-  if (text.empty()) return;
-  std::optional<LevelsRemoteData> data;
-  try {
-    data = DecodeRemoteDocument<LevelsRemoteData>(text);
-  } catch (const std::exception& e) {
-    Log::Error(std::string("Parce levels info, wrong json: ") + e.what());
-    return;
-  }
+  auto data = ReadRemoteDocument<LevelsRemoteData>(NuvoroGameConfig::Remote().levels, "Parce levels info, wrong json");
   if (!data) return;
   if (data->GameBioms && !data->GameBioms->empty()) {
     gameBioms.clear();

@@ -1,6 +1,6 @@
 #pragma once
 // The remote-configuration record: plain numbers, and texts that hold small JSON documents which their
-// consumers decode. A field that is missing or of the wrong kind keeps its default.
+// consumers decode. A field that is missing, of the wrong kind or out of its range keeps its default.
 #include <string>
 
 #include "platform/core/serialize.h"
@@ -8,6 +8,9 @@
 namespace by {
 
 struct NuvoroGameConfig {
+  static constexpr double kSecondsPerDay = 24 * 3600;
+  static constexpr double kSecondsPerYear = 365 * kSecondsPerDay;
+
   std::string levels;
   std::string interstitialsInfo;
   std::string rewardedInfo;
@@ -50,11 +53,11 @@ struct NuvoroGameConfig {
     d("resourcesTakeInfo", &NuvoroGameConfig::resourcesTakeInfo);
     d("trashInfo", &NuvoroGameConfig::trashInfo);
     d("disableUpgrades", &NuvoroGameConfig::disableUpgrades);
-    d("map_show_popup_edge", &NuvoroGameConfig::map_show_popup_edge);
-    d("map_money_per_second", &NuvoroGameConfig::map_money_per_second);
-    d("map_money_max_time", &NuvoroGameConfig::map_money_max_time);
-    d("map_money_tik_seconds", &NuvoroGameConfig::map_money_tik_seconds);
-    d("factoryMaxProduction", &NuvoroGameConfig::factoryMaxProduction);
+    d("map_show_popup_edge", &NuvoroGameConfig::map_show_popup_edge, Range{0, 1});
+    d("map_money_per_second", &NuvoroGameConfig::map_money_per_second, Range{0, 1000});
+    d("map_money_max_time", &NuvoroGameConfig::map_money_max_time, Range{0, kSecondsPerYear});
+    d("map_money_tik_seconds", &NuvoroGameConfig::map_money_tik_seconds, Range{0.1, kSecondsPerDay});
+    d("factoryMaxProduction", &NuvoroGameConfig::factoryMaxProduction, Range{-1, kSecondsPerDay});
     d("increasedData", &NuvoroGameConfig::increasedData);
     d("adsBonusData", &NuvoroGameConfig::adsBonusData);
     d("cameraData", &NuvoroGameConfig::cameraData);

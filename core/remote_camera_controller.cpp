@@ -47,13 +47,9 @@ std::optional<Vec3> RemoteCameraData::FollowOffset() const {
 }
 
 void RemoteCameraController::OnNuvoroInitialized() {
-  const std::string& text = NuvoroGameConfig::Remote().cameraData;
-  if (text.empty()) return;
-  try {
-    if (auto parsed = DecodeRemoteDocument<RemoteCameraData>(text)) remoteData_ = std::move(*parsed);
-  } catch (const std::exception& e) {
-    Log::Error(std::string("RemoteCameraController: cameraData parse error: ") + e.what());
-  }
+  auto parsed = ReadRemoteDocument<RemoteCameraData>(NuvoroGameConfig::Remote().cameraData,
+                                                     "RemoteCameraController: cameraData parse error");
+  if (parsed) remoteData_ = std::move(*parsed);
 }
 
 namespace {

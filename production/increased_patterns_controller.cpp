@@ -14,12 +14,8 @@ IncreasedPatternsController::IncreasedPatternsController(std::shared_ptr<const T
 void IncreasedPatternsController::OnNuvoroInitialized() { ApplyRemoteDocument(NuvoroGameConfig::Remote().increasedData); }
 
 void IncreasedPatternsController::ApplyRemoteDocument(const std::string& text) {
-  if (text.empty()) return;
-  try {
-    if (auto parsed = DecodeRemoteDocument<IncreasedPatternsRemoteData>(text)) data_ = std::move(*parsed);
-  } catch (const std::exception& e) {
-    Log::Error(std::string("IncreasedPatternsController: increasedData parse error: ") + e.what());
-  }
+  auto parsed = ReadRemoteDocument<IncreasedPatternsRemoteData>(text, "IncreasedPatternsController: increasedData parse error");
+  if (parsed) data_ = std::move(*parsed);
 }
 
 std::optional<std::vector<IncreasedPatternThings>> IncreasedPatternsController::GetPatterns(

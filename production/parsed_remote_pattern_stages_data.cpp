@@ -16,7 +16,7 @@ struct RemoteStageThing {
   bool GenerateChildQuests = false;
   template <class D> static void Describe(D& d) {
     d("Thing", &RemoteStageThing::Thing);
-    d("Factor", &RemoteStageThing::Factor);
+    d("Factor", &RemoteStageThing::Factor, Range{0, 1});
     d("GenerateChildQuests", &RemoteStageThing::GenerateChildQuests);
   }
 };
@@ -66,30 +66,25 @@ ParsedRemotePatternStagesData::ParsedRemotePatternStagesData(std::shared_ptr<con
 }
 
 void ParsedRemotePatternStagesData::Parse() {
-  const std::string& text = NuvoroGameConfig::Remote().patternStagesData;
-  if (text.empty()) return;
-  try {
-    auto doc = DecodeRemoteDocument<RemotePatterns>(text);
-    if (!doc || !doc->Patterns || doc->Patterns->empty()) return;
-    parsedMap_.clear();
-    for (auto& pattern : *doc->Patterns) {
-      if (pattern.Name.empty()) {
-        Log::Error("ParsedRemotePatternStagesData.Parse miss pattern name");
-        continue;
-      }
-      if (!pattern.Stages) {
-        Log::Error("ParsedRemotePatternStagesData.Parse miss Stages, pName: " + pattern.Name);
-        continue;
-      }
-      std::vector<PatternStage> stages;
-      for (auto& remote : *pattern.Stages) {
-        if (auto stage = Convert(remote, things_.get())) stages.push_back(std::move(*stage));
-        else Log::Error("ParsedRemotePatternStagesData.Parse wrong stage, pName: " + pattern.Name);
-      }
-      if (!stages.empty()) parsedMap_[pattern.Name] = std::move(stages);
+  auto doc = ReadRemoteDocument<RemotePatterns>(NuvoroGameConfig::Remote().patternStagesData,
+                                                "ParsedRemotePatternStagesData.Parse error");
+  if (!doc || !doc->Patterns || doc->Patterns->empty()) return;
+  parsedMap_.clear();
+  for (auto& pattern : *doc->Patterns) {
+    if (pattern.Name.empty()) {
+      Log::Error("ParsedRemotePatternStagesData.Parse miss pattern name");
+      continue;
     }
-  } catch (const std::exception& e) {
-    Log::Error(std::string("ParsedRemotePatternStagesData.Parse error: ") + e.what());
+    if (!pattern.Stages) {
+      Log::Error("ParsedRemotePatternStagesData.Parse miss Stages, pName: " + pattern.Name);
+      continue;
+    }
+    std::vector<PatternStage> stages;
+    for (auto& remote : *pattern.Stages) {
+      if (auto stage = Convert(remote, things_.get())) stages.push_back(std::move(*stage));
+      else Log::Error("ParsedRemotePatternStagesData.Parse wrong stage, pName: " + pattern.Name);
+    }
+    if (!stages.empty()) parsedMap_[pattern.Name] = std::move(stages);
   }
 }
 

@@ -14,12 +14,8 @@ ResourcesTakeController::ResourcesTakeController() {
 void ResourcesTakeController::OnNuvoroInitialized() { ApplyRemoteDocument(NuvoroGameConfig::Remote().resourcesTakeInfo); }
 
 void ResourcesTakeController::ApplyRemoteDocument(const std::string& text) {
-  if (text.empty()) return;
-  try {
-    if (auto parsed = DecodeRemoteDocument<ResourcesTakeRemoteData>(text)) data_ = *parsed;
-  } catch (const std::exception& e) {
-    Log::Error(std::string("ResourcesTakeController: resourcesTakeInfo parse error: ") + e.what());
-  }
+  auto parsed = ReadRemoteDocument<ResourcesTakeRemoteData>(text, "ResourcesTakeController: resourcesTakeInfo parse error");
+  if (parsed) data_ = *parsed;
 }
 
 }  // namespace by

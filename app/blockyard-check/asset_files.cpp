@@ -1,5 +1,6 @@
 #include "asset_files.h"
 
+#include "platform/core/json_limited.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene_builder.h"
@@ -51,8 +52,14 @@ AssetFiles ListAssetFiles(Problems& problems) {
   AssetFiles files;
   for (auto& file : Resources::ListFiles("", ".json")) {
     auto text = Resources::ReadFile(file);
-    json doc = json::parse(text ? *text : std::string(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    json doc;
+    try {
+      doc = ParseJsonLimited(text ? *text : std::string());
+    } catch (const std::exception& e) {
+      problems.Add(file, std::string("is not JSON: ") + e.what());
+      continue;
+    }
+    if (!doc.is_object()) {
       problems.Add(file, "is not a JSON object");
       continue;
     }

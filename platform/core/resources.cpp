@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/json_limited.h"
 #include "platform/core/log.h"
 
 namespace by {
@@ -73,7 +74,7 @@ std::optional<json> Resources::LoadJson(const std::string& path) {
     return std::nullopt;
   }
   try {
-    return json::parse(*text);
+    return ParseJsonLimited(*text);
   } catch (const std::exception& e) {
     Log::Error("Resource " + path + ".json is not valid JSON: " + e.what());
     return std::nullopt;

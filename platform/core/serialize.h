@@ -2,9 +2,14 @@
 // Filling records, components and assets from JSON by field name, and writing them back.
 // A type lists its fields once:
 //   template <class D> static void Describe(D& d) { d("speed", &PlayerMovement::speed); }
-// Missing fields keep their defaults. A value of the wrong kind throws FieldError; scene loading turns
-// that into an error naming the file, object and field, remote parsing lets the caller catch it.
+// A numeric field may name the values it accepts:
+//   d("completionReward", &LevelMathRemoteData::completionReward, Range{0, kMaxMoney});
+// Missing fields keep their defaults. A value of the wrong kind, out of its range or not finite throws
+// FieldError; scene loading turns that into an error naming the file, object and field, remote parsing
+// lets the caller catch it.
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
@@ -18,8 +23,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/math.h"
 #include "platform/core/game_object.h"
+#include "platform/core/json_limited.h"
+#include "platform/core/math.h"
 
 namespace by {
 
@@ -50,6 +56,27 @@ struct ReadContext {
 template <class T, class Enable = void>
 struct Codec;
 
+// The values a numeric field accepts, both ends included; any finite number when not given.
+struct Range {
+  double min = std::numeric_limits<double>::lowest();
+  double max = std::numeric_limits<double>::max();
+
+  template <class T>
+  void Check(const T& value) const {
+    if constexpr (std::is_arithmetic_v<T>) {
+      if (!(static_cast<double>(value) >= min && static_cast<double>(value) <= max))
+        throw FieldError("expected a number from " + Text(min) + " to " + Text(max));
+    }
+  }
+
+ private:
+  static std::string Text(double x) {
+    char buffer[32];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+    return std::string(buffer, end);
+  }
+};
+
 // Enum names: specialise EnumNames<E>::Get() returning {value, "Name"} pairs; ints are accepted too.
 template <class E>
 struct EnumNames {
@@ -63,14 +90,21 @@ struct FieldReader {
   ReadContext& ctx;
   std::set<std::string> seen;
   template <class C, class M>
-  FieldReader& operator()(const char* name, M C::*member) {
+  FieldReader& operator()(const char* name, M C::*member, Range range = {}) {
     auto it = j.find(name);
     if (it == j.end()) return *this;
     seen.insert(name);
     try {
-      Codec<M>::Read(*it, obj.*member, ctx);
+      if constexpr (std::is_arithmetic_v<M>) {
+        M value = obj.*member;
+        Codec<M>::Read(*it, value, ctx);
+        range.Check(value);
+        obj.*member = value;
+      } else {
+        Codec<M>::Read(*it, obj.*member, ctx);
+      }
     } catch (const FieldError& e) {
-      if (!ctx.strict) throw;
+      if (!ctx.strict) throw FieldError(std::string(name) + ": " + e.what());
       ctx.Error("field \"" + std::string(name) + "\": " + e.what());
     }
     return *this;
@@ -82,7 +116,7 @@ struct FieldWriter {
   const T& obj;
   json& j;
   template <class C, class M>
-  FieldWriter& operator()(const char* name, M C::*member) {
+  FieldWriter& operator()(const char* name, M C::*member, Range = {}) {
     j[name] = Codec<M>::Write(obj.*member);
     return *this;
   }
@@ -92,7 +126,7 @@ template <class T>
 struct FieldNames {
   std::vector<std::string> names;
   template <class C, class M>
-  FieldNames& operator()(const char* name, M C::*) {
+  FieldNames& operator()(const char* name, M C::*, Range = {}) {
     names.push_back(name);
     return *this;
   }
@@ -128,7 +162,7 @@ void FromJson(const json& j, T& obj) {
 template <class T>
 T ParseJson(const std::string& text) {
   T obj{};
-  FromJson(json::parse(text), obj);
+  FromJson(ParseJsonLimited(text), obj);
   return obj;
 }
 template <class T>
@@ -184,20 +218,24 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
   static json Write(T v) { return v; }
 };
 
+// "NaN", "inf" and numbers beyond the type's range (1e308 for a float) are refused, not taken.
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static void Read(const json& j, T& v, ReadContext&) {
-    if (j.is_number()) v = j.get<T>();
+    double x = 0;
+    if (j.is_number()) x = j.get<double>();
     else if (j.is_string()) {
       try {
         size_t used = 0;
-        double x = std::stod(j.get<std::string>(), &used);
+        x = std::stod(j.get<std::string>(), &used);
         if (used != j.get<std::string>().size()) throw FieldError("expected a number");
-        v = static_cast<T>(x);
       } catch (const std::logic_error&) {
         throw FieldError("expected a number");
       }
     } else throw FieldError("expected a number");
+    if (!std::isfinite(x) || std::abs(x) > static_cast<double>(std::numeric_limits<T>::max()))
+      throw FieldError("expected a finite number");
+    v = static_cast<T>(x);
   }
   static json Write(T v) { return v; }
 };
@@ -234,16 +272,16 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <int N>
 struct VecCodec {
   using V = glm::vec<N, float, glm::defaultp>;
-  static void Read(const json& j, V& v, ReadContext&) {
+  static void Read(const json& j, V& v, ReadContext& ctx) {
     static const char* keys[] = {"x", "y", "z", "w"};
     if (j.is_array() && j.size() == N) {
       for (int i = 0; i < N; ++i) {
         if (!j[i].is_number()) throw FieldError("expected numbers");
-        v[i] = j[i].get<float>();
+        Codec<float>::Read(j[i], v[i], ctx);
       }
     } else if (j.is_object()) {
       for (int i = 0; i < N; ++i)
-        if (j.contains(keys[i])) v[i] = j[keys[i]].get<float>();
+        if (j.contains(keys[i])) Codec<float>::Read(j[keys[i]], v[i], ctx);
     } else {
       throw FieldError("expected an array of " + std::to_string(N) + " numbers");
     }

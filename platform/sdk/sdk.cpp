@@ -2,7 +2,10 @@
 
 #include <fstream>
 
+#include "platform/sdk/remote_config.h"
+
 #include "platform/core/format.h"
+#include "platform/core/json_limited.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
@@ -34,22 +37,20 @@ SdkState& SdkShared() {
 // Outside the state: a reset must not bring back an old revision.
 uint64_t g_remoteRevision = 0;
 
+// Read no further than one byte past the limit, which is then refused.
 nlohmann::json LoadRemote() {
   if (SdkShared().remote) return *SdkShared().remote;
-  if (SdkShared().remoteFile.empty()) return nlohmann::json::object();
-  std::ifstream f(SdkShared().remoteFile);
+  const std::string& path = SdkShared().remoteFile;
+  if (path.empty()) return nlohmann::json::object();
+  std::ifstream f(path, std::ios::binary);
   if (!f) {
-    Log::Error("Remote config file not found: " + SdkShared().remoteFile);
+    Log::Error("Remote config file not found: " + path);
     return nlohmann::json::object();
   }
-  try {
-    auto doc = nlohmann::json::parse(f);
-    if (doc.is_object()) return doc;
-    Log::Error("Remote config is not a JSON object: " + SdkShared().remoteFile);
-  } catch (const std::exception& e) {
-    Log::Error("Remote config is not valid JSON: " + SdkShared().remoteFile + ": " + e.what());
-  }
-  return nlohmann::json::object();
+  std::string text(kMaxRemoteConfigBytes + 1, '\0');
+  f.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(f.gcount()));
+  return ParseRemoteConfig(text, path).value_or(nlohmann::json::object());
 }
 
 const nlohmann::json& Texts() {
@@ -59,7 +60,7 @@ const nlohmann::json& Texts() {
       auto text = Resources::ReadFile("texts/" + lang + ".json");
       if (!text) continue;
       try {
-        auto doc = nlohmann::json::parse(*text);
+        auto doc = ParseJsonLimited(*text);
         for (auto it = doc.begin(); it != doc.end(); ++it) (*SdkShared().texts)[it.key()] = it.value();
       } catch (const std::exception& e) {
         Log::Error("Localisation table texts/" + lang + ".json is not valid JSON: " + e.what());

@@ -32,6 +32,8 @@ class Sdk {
 
   // The remote-configuration document: from --remote-config, else the built-in default (an empty
   // document, so the game's records keep their defaults). Filled before IsInitialized turns true.
+  // A file that is too large, not JSON or not an object (platform/sdk/remote_config.h) is logged and
+  // read as empty.
   static void SetRemoteConfigFile(const std::string& path);
   static void SetRemoteConfig(nlohmann::json doc);
   static const nlohmann::json& RemoteConfig();
