@@ -26,7 +26,7 @@ void FlyingMoneyController::AddFlyingMoneyWorld(Vec3 uiWorldPos, int count) {
 void FlyingMoneyController::AddFlyingMoneyUi(Vec2 screenPos, int count) { Spawn(screenPos, count); }
 
 void FlyingMoneyController::Spawn(Vec2 localCenter, int count) {
-  for (int i = 0; i < count; ++i)
+  for (int i = 0; i < std::min(count, kMaxCoinsPerSpawn); ++i)
     AddFlyingMoney(localCenter + Vec2(Random::Range(-flyMoneySpread, flyMoneySpread),
                                       Random::Range(-flyMoneySpread, flyMoneySpread)));
 }

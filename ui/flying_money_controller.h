@@ -11,6 +11,9 @@ namespace by {
 
 class FlyingMoneyController {
  public:
+  // The coins are a picture of the amount: a larger reward shows this many, each standing for more.
+  static constexpr int kMaxCoinsPerSpawn = 50;
+
   struct ElementData {
     Ref<GameObject> Transform;
     float Velocity = 0;
@@ -40,9 +43,9 @@ class FlyingMoneyController {
 
   FlyingMoneyController();
 
-  // At least one coin around a point of the interface's world space.
+  // At least one coin around a point of the interface's world space (at most kMaxCoinsPerSpawn).
   void AddFlyingMoneyWorld(Vec3 uiWorldPos, int count);
-  // `count` coins around a point in the spawn parent's space.
+  // `count` coins around a point in the spawn parent's space (at most kMaxCoinsPerSpawn).
   void AddFlyingMoneyUi(Vec2 screenPos, int count);
   void AddFlyingMoney(Vec2 localPosition);
   // Moves every coin on by one frame of game time.

@@ -1,5 +1,7 @@
 #include "ui/money_info_block.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/game.h"
@@ -41,6 +43,10 @@ void MoneyInfoBlock::SpawnMoneyAt(Vec3 uiWorldPos, int count, int newMoneyDecrea
   flyCountDecrease = newMoneyDecrease;
   // The flight shows one coin for anything below one coin's worth.
   int coins = newMoneyDecrease != 0 ? count / newMoneyDecrease : 0;
+  if (coins > FlyingMoneyController::kMaxCoinsPerSpawn) {
+    coins = FlyingMoneyController::kMaxCoinsPerSpawn;
+    flyCountDecrease = count / coins;
+  }
   flyingMoneyController.AddFlyingMoneyWorld(Vec3(uiWorldPos.x, uiWorldPos.y, 0), coins);
   RestartCounter();
 }
@@ -109,7 +115,9 @@ void MoneyInfoBlock::RestartCounter() {
 
 Routine MoneyInfoBlock::Counter() {
   while (flyingMoneyController.ActiveCount() > 0) {
-    SetCount(Balance() - flyingMoneyController.ActiveCount() * flyCountDecrease);
+    // Coins of two large rewards in flight at once can stand for more than an int holds.
+    long long shown = Balance() - static_cast<long long>(flyingMoneyController.ActiveCount()) * flyCountDecrease;
+    SetCount(static_cast<int>(std::clamp<long long>(shown, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     co_await NextFrame();
   }
   SetCount(Balance());

@@ -43,7 +43,7 @@ class MoneyInfoBlock : public Behaviour {
   // The next change notification is skipped (the caller animates the counter itself).
   void IgnoreMoneyChange() { ignoreMoneyChange = true; }
   // Coins for `count` money, one per `newMoneyDecrease` (at least one), around a point of the interface's
-  // world space.
+  // world space; beyond the most coins a spawn shows, each stands for an equal share.
   void SpawnMoneyAt(Vec3 uiWorldPos, int count, int newMoneyDecrease);
   // The same from a point of the level, seen through the main camera.
   void SpawnMoneyAtWorld(Vec3 worldPos, int count, int newMoneyDecrease);

@@ -59,6 +59,23 @@ TEST_F(Counter, ClimbsByOneCoinsWorthAsEachCoinArrives) {
   EXPECT_EQ(seen, (std::vector<std::string>{"505", "515", "525"}));
 }
 
+// A reward of a hundred million would be ten million coins: the picture stops at the cap, each coin
+// stands for an equal share, and the counter still starts low and ends on the exact balance.
+TEST_F(Counter, ALargeRewardFliesAtMostTheCappedCoinsAndTheCounterEndsOnTheBalance) {
+  const int reward = 100000000, coins = FlyingMoneyController::kMaxCoinsPerSpawn;
+  block->IgnoreMoneyChange();
+  Game::PlayerMoneyController().AddMoney(reward, "finish", false);
+  block->SpawnMoneyAt(Vec3(100, 100, 0), reward, 10);
+  ASSERT_EQ(block->flyingMoneyController.ActiveCount(), coins);
+  w.Step();
+  EXPECT_EQ(Shown(), std::to_string(500 + reward - coins * (reward / coins)));
+  w.StepSeconds(10);
+  EXPECT_EQ(block->flyingMoneyController.ActiveCount(), 0);
+  EXPECT_EQ(Shown(), std::to_string(500 + reward));
+  block->flyingMoneyController.AddFlyingMoneyUi(Vec2(0, 0), 1000);
+  EXPECT_EQ(block->flyingMoneyController.ActiveCount(), coins);
+}
+
 TEST_F(Counter, ArrivedCoinsAreReusedAndAZeroCountStillSpawnsOne) {
   int arrived = 0, all = 0;
   block->flyingMoneyController.OnMoneyArrived = [&] { ++arrived; };
