@@ -1,7 +1,9 @@
 #include "app/blockyard/options.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace by {
@@ -16,20 +18,39 @@ const char* UsageText() {
 
 namespace {
 
-bool ParseNumber(const std::string& text, double& out) {
-  char* end = nullptr;
-  out = std::strtod(text.c_str(), &end);
-  return !text.empty() && *end == 0;
+// The whole text must be the number: decimal digits (a "-" for signed types), nothing before or after,
+// no exponent, fraction or base prefix.
+template <class T>
+bool ParseInteger(const std::string& text, T min, T& out) {
+  const char* end = text.data() + text.size();
+  T value{};
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || value < min) return false;
+  out = value;
+  return true;
 }
+
+// A finite decimal number ("inf" and "nan" are refused), within [min, max].
+bool ParseSeconds(const std::string& text, double min, double max, double& out) {
+  const char* end = text.data() + text.size();
+  double value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < min || value > max) return false;
+  out = value;
+  return true;
+}
+
+constexpr double kAnySeconds = std::numeric_limits<double>::max();
 
 // "390x844": a window size in pixels.
 bool ParseSize(const std::string& text, int& width, int& height) {
   auto x = text.find('x');
-  double w = 0, h = 0;
-  if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
-  if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
-  width = static_cast<int>(w);
-  height = static_cast<int>(h);
+  int w = 0, h = 0;
+  if (x == std::string::npos || !ParseInteger(text.substr(0, x), 1, w) || !ParseInteger(text.substr(x + 1), 1, h))
+    return false;
+  if (w > 16384 || h > 16384) return false;
+  width = w;
+  height = h;
   return true;
 }
 
@@ -38,19 +59,25 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 std::optional<RunOptions> ParseOptions(int argc, char** argv, std::string& error) {
   RunOptions o;
   using Setter = std::function<bool(const std::string&)>;
+  // An empty path would mean the default one (for the data folder the player's real saves).
+  auto path = [](std::string& field) {
+    return [&field](const std::string& v) { return !v.empty() && (field = v, true); };
+  };
+  double seconds = 0;
+  long long frames = 0;
   const std::map<std::string, Setter> valued = {
-      {"--data-dir", [&](const std::string& v) { o.dataDir = v; return true; }},
-      {"--remote-config", [&](const std::string& v) { o.remoteConfig = v; return true; }},
-      {"--trace", [&](const std::string& v) { o.tracePath = v; return true; }},
-      {"--screenshot", [&](const std::string& v) { o.screenshotPath = v; return true; }},
-      {"--assets", [&](const std::string& v) { o.assetsDir = v; return true; }},
-      {"--seed", [&](const std::string& v) { double d; return ParseNumber(v, d) && d >= 0 && (o.seed = static_cast<uint64_t>(d), true); }},
-      {"--frames", [&](const std::string& v) { double d; return ParseNumber(v, d) && d >= 0 && (o.frames = static_cast<long long>(d), true); }},
-      {"--seconds", [&](const std::string& v) { double d; return ParseNumber(v, d) && d >= 0 && (o.seconds = d, true); }},
-      {"--autoplay-levels", [&](const std::string& v) { double d; return ParseNumber(v, d) && d >= 1 && (o.autoplayLevels = static_cast<int>(d), o.autoplay = true, true); }},
-      {"--finish-after", [&](const std::string& v) { double d; return ParseNumber(v, d) && d >= 0 && (o.finishAfter = d, true); }},
+      {"--data-dir", path(o.dataDir)},
+      {"--remote-config", path(o.remoteConfig)},
+      {"--trace", path(o.tracePath)},
+      {"--screenshot", path(o.screenshotPath)},
+      {"--assets", path(o.assetsDir)},
+      {"--seed", [&](const std::string& v) { return ParseInteger<uint64_t>(v, 0, o.seed); }},
+      {"--frames", [&](const std::string& v) { return ParseInteger<long long>(v, 0, frames) && (o.frames = frames, true); }},
+      {"--seconds", [&](const std::string& v) { return ParseSeconds(v, 0, kAnySeconds, seconds) && (o.seconds = seconds, true); }},
+      {"--autoplay-levels", [&](const std::string& v) { return ParseInteger(v, 1, o.autoplayLevels) && (o.autoplay = true, true); }},
+      {"--finish-after", [&](const std::string& v) { return ParseSeconds(v, 0, kAnySeconds, seconds) && (o.finishAfter = seconds, true); }},
       {"--window", [&](const std::string& v) { return ParseSize(v, o.windowWidth, o.windowHeight); }},
-      {"--fixed-dt", [&](const std::string& v) { double d; return ParseNumber(v, d) && d > 0 && d <= 1 && (o.fixedDt = d, o.fixedDtGiven = true, true); }},
+      {"--fixed-dt", [&](const std::string& v) { return ParseSeconds(v, 0, 1, seconds) && seconds > 0 && (o.fixedDt = seconds, o.fixedDtGiven = true); }},
   };
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];

@@ -53,7 +53,6 @@ class ProgressPrinter {
 
 void StartServices(const RunOptions& o) {
   Random::Seed(o.seed);
-  if (!o.assetsDir.empty()) Resources::SetRoot(o.assetsDir);
   if (!o.dataDir.empty()) DataFolder::SetPath(o.dataDir);
   DataFolder::RemoveStaleTemporaries();
   Sdk::SetAnalyticsFile(DataFolder::Resolve("analytics.jsonl"));
@@ -135,6 +134,12 @@ class GameLoop {
 
 int Run(const RunOptions& o) {
   if (o.benchRender) return RunRenderBench(o);
+  if (!o.assetsDir.empty()) Resources::SetRoot(o.assetsDir);
+  // Without its assets the game could only log each one it misses.
+  if (!Resources::Exists("GameConfig.json")) {
+    std::fprintf(stderr, "blockyard: no game assets in %s\n", Resources::Root().c_str());
+    return 1;
+  }
   StartServices(o);
   BackendOptions bo;
   bo.screenshotPath = o.screenshotPath;
