@@ -8,13 +8,13 @@
 #include <string_view>
 
 #include "core/ab_controller.h"
+#include "core/character_upgrades_controller.h"
 #include "core/gems_math_controller.h"
 #include "core/nuvoro_game_config.h"
 #include "core/remote_document.h"
 #include "platform/core/log.h"
 #include "platform/sdk/remote_config.h"
 #include "player/remote_camera_controller.h"
-#include "production/character_upgrades_controller.h"
 #include "things/resources_take_config.h"
 
 namespace {

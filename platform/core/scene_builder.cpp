@@ -2,16 +2,9 @@
 
 #include <set>
 
-#include "platform/core/log.h"
 #include "platform/core/world.h"
 
 namespace by {
-
-void ReadContext::Error(const std::string& what) const {
-  std::string msg = file + ": object \"" + object + "\": " + what;
-  if (errors) errors->push_back(msg);
-  Log::Error(msg);
-}
 
 std::string ObjectPathOf(const GameObject* go) {
   std::string path = go->name;

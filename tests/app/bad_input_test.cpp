@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ const std::string kGemsRefused = "error: GemsMathController: gemsData parse erro
 
 std::vector<BadInput> RemoteConfigurations() {
   using G = Given;
-  return {
+  std::vector<BadInput> rows = {
       {"NestedSixtyThousandDeep", G::RemoteConfig, Nested(60000), 0,
        "error: Remote config is not valid JSON: ", kFirstLevelPaid},
       {"DocumentNestedTooDeep", G::RemoteConfig, Remote({{"gemsData", Nested(60000)}}), 0,
@@ -105,20 +106,6 @@ std::vector<BadInput> RemoteConfigurations() {
        kFirstLevelPaid},
       {"RewardAsNaNText", G::RemoteConfig, FirstLevelReward(R"("NaN")"), 0, kGemsRefused + "expected an integer",
        kFirstLevelPaid},
-      {"SpeedUpgradeNaN", G::RemoteConfig, UpgradeLadder("Speed", R"("NaN")"), 0,
-       kUpgradesRefused + "expected a finite number", kBotFinishedFirstLevel, kBotPlaysFirstLevel},
-      {"SpeedUpgradeInf", G::RemoteConfig, UpgradeLadder("Speed", R"("inf")"), 0,
-       kUpgradesRefused + "expected a finite number", kBotFinishedFirstLevel, kBotPlaysFirstLevel},
-      {"SpeedUpgrade1e308", G::RemoteConfig, UpgradeLadder("Speed", "1e308"), 0,
-       kUpgradesRefused + "expected a number from 0 to 100", kBotFinishedFirstLevel, kBotPlaysFirstLevel},
-      {"SpeedUpgradeMinus1000", G::RemoteConfig, UpgradeLadder("Speed", "-1000"), 0,
-       kUpgradesRefused + "expected a number from 0 to 100", kBotFinishedFirstLevel, kBotPlaysFirstLevel},
-      {"BackpackUpgradeNaN", G::RemoteConfig, UpgradeLadder("Backpack", R"("NaN")"), 0,
-       kUpgradesRefused + "expected a finite number", kBotFinishedFirstLevel, kBotPlaysFirstLevel},
-      {"BackpackUpgrade1e308", G::RemoteConfig, UpgradeLadder("Backpack", "1e308"), 0,
-       kUpgradesRefused + "expected a number from 0 to 100", kBotFinishedFirstLevel, kBotPlaysFirstLevel},
-      {"BackpackUpgradeMinus1000", G::RemoteConfig, UpgradeLadder("Backpack", "-1000"), 0,
-       kUpgradesRefused + "expected a number from 0 to 100", kBotFinishedFirstLevel, kBotPlaysFirstLevel},
       {"FloatFieldNaN", G::RemoteConfig, Remote({{"map_money_tik_seconds", "NaN"}}), 0,
        "error: Remote config field has a value of the wrong kind: map_money_tik_seconds", kFirstLevelPaid},
       {"FloatFieldInf", G::RemoteConfig, Remote({{"factoryMaxProduction", "inf"}}), 0,
@@ -138,6 +125,13 @@ std::vector<BadInput> RemoteConfigurations() {
        "error: ParsedRemotePatternStagesData.Parse error: Patterns: Stages: CompleteThings: Factor: expected a number from 0 to 1",
        kFirstLevelPaid},
   };
+  const std::string notFinite = "expected a finite number", outOfRange = "expected a number from 0 to 100";
+  for (const char* upgrade : {"Speed", "Backpack"})
+    for (auto [name, value, refusal] : {std::tuple{"NaN", R"("NaN")", notFinite}, {"Inf", R"("inf")", notFinite},
+                                        {"1e308", "1e308", outOfRange}, {"Minus1000", "-1000", outOfRange}})
+      rows.push_back({std::string(upgrade) + "Upgrade" + name, G::RemoteConfig, UpgradeLadder(upgrade, value), 0,
+                      kUpgradesRefused + refusal, kBotFinishedFirstLevel, kBotPlaysFirstLevel});
+  return rows;
 }
 
 BadInput Refused(const std::string& name, const std::string& args, const std::string& value) {
