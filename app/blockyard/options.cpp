@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <map>
@@ -30,12 +31,13 @@ bool ParseInteger(const std::string& text, T min, T& out) {
   return true;
 }
 
-// A finite decimal number ("inf" and "nan" are refused), within [min, max].
+// A finite number in plain decimal notation within [min, max]: strtod alone would also take leading
+// spaces, hexadecimal, "inf" and "nan".
 bool ParseSeconds(const std::string& text, double min, double max, double& out) {
-  const char* end = text.data() + text.size();
-  double value = 0;
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < min || value > max) return false;
+  if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string::npos) return false;
+  char* end = nullptr;
+  double value = std::strtod(text.c_str(), &end);
+  if (*end != 0 || !std::isfinite(value) || value < min || value > max) return false;
   out = value;
   return true;
 }

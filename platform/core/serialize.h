@@ -8,8 +8,8 @@
 // FieldError; scene loading turns that into an error naming the file, object and field, remote parsing
 // lets the caller catch it.
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <map>
@@ -72,8 +72,8 @@ struct Range {
  private:
   static std::string Text(double x) {
     char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
-    return std::string(buffer, end);
+    std::snprintf(buffer, sizeof buffer, "%.15g", x);
+    return buffer;
   }
 };
 
