@@ -11,10 +11,10 @@
 #include "core/character_upgrades_controller.h"
 #include "core/gems_math_controller.h"
 #include "core/nuvoro_game_config.h"
+#include "core/remote_camera_controller.h"
 #include "core/remote_document.h"
 #include "platform/core/log.h"
 #include "platform/sdk/remote_config.h"
-#include "player/remote_camera_controller.h"
 #include "things/resources_take_config.h"
 
 namespace {

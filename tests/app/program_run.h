@@ -18,8 +18,9 @@ struct ProgramRun {
 // A fresh folder for one run; its data folder is `dir / "data"`.
 std::filesystem::path RunFolder(const std::string& name);
 
-// `args` are added to the command line as shell words, after the run's own data folder and trace.
-ProgramRun RunProgram(const std::string& args, const std::filesystem::path& dir, int timeoutSeconds = 60);
+// `args` are added to the command line as shell words, after the run's own data folder and trace. The
+// time limit leaves a sanitizer build its first level and stays below the test's own limit.
+ProgramRun RunProgram(const std::string& args, const std::filesystem::path& dir, int timeoutSeconds = 100);
 
 // The stored values of prefs.json in the data folder (each as the value inside its type tag); null when
 // there is no such file.
