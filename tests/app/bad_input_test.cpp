@@ -157,6 +157,8 @@ std::vector<BadInput> CommandLines() {
       Refused("SeedNegative", "--seed -1", "--seed: -1"),
       Refused("AutoplayLevels1e20", "--autoplay-levels 1e20", "--autoplay-levels: 1e20"),
       Refused("AutoplayLevelsBeyondInt", "--autoplay-levels 2147483648", "--autoplay-levels: 2147483648"),
+      Refused("WindowFraction", "--window 390.5x844", "--window: 390.5x844"),
+      Refused("WindowHex", "--window 0x10x844", "--window: 0x10x844"),
       Refused("EmptyDataDir", "--data-dir ''", "--data-dir: "),
       Refused("EmptyRemoteConfigPath", "--remote-config ''", "--remote-config: "),
       {"MissingAssetFolder", Given::CommandLine, "--seconds 1 --assets /nonexistent", 1,
