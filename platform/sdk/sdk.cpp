@@ -23,8 +23,7 @@ struct SdkState {
   std::optional<nlohmann::json> remote;
   std::string language = "en";
   std::optional<nlohmann::json> texts;
-  std::string analyticsFile;
-  std::vector<nlohmann::json> events;
+  AnalyticsLog analytics;
   std::unique_ptr<AdsService> ads = std::make_unique<NoAdsService>();
   bool banner = false;
   bool reviewShown = false;
@@ -36,6 +35,7 @@ SdkState& SdkShared() {
 }
 // Outside the state: a reset must not bring back an old revision.
 uint64_t g_remoteRevision = 0;
+Event<const nlohmann::json&> g_eventReported;
 
 // Read no further than one byte past the limit, which is then refused.
 nlohmann::json LoadRemote() {
@@ -126,17 +126,15 @@ std::string Sdk::Localize(const std::string& key, const std::vector<std::optiona
   return Format(pattern, args);
 }
 
-void Sdk::SetAnalyticsFile(const std::string& path) { SdkShared().analyticsFile = path; }
+void Sdk::SetAnalyticsFile(const std::string& path, int64_t sizeLimit) { SdkShared().analytics.SetPath(path, sizeLimit); }
 
 void Sdk::ReportEvent(const std::string& name, const nlohmann::json& params) {
   nlohmann::json line = {{"event", name}, {"params", params}, {"utcTicks", UtcNowTicks()}};
-  SdkShared().events.push_back(line);
-  if (SdkShared().analyticsFile.empty()) return;
-  std::ofstream f(SdkShared().analyticsFile, std::ios::app);
-  if (f) f << line.dump() << '\n';
+  SdkShared().analytics.Append(line.dump());
+  g_eventReported.Invoke(line);
 }
 
-const std::vector<nlohmann::json>& Sdk::ReportedEvents() { return SdkShared().events; }
+Event<const nlohmann::json&>& Sdk::EventReported() { return g_eventReported; }
 
 AdsService& Sdk::Ads() { return *SdkShared().ads; }
 void Sdk::SetAds(std::unique_ptr<AdsService> ads) { SdkShared().ads = ads ? std::move(ads) : std::make_unique<NoAdsService>(); }

@@ -11,7 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/event.h"
 #include "platform/sdk/ads.h"
+#include "platform/sdk/analytics_log.h"
 
 namespace by {
 
@@ -45,10 +47,12 @@ class Sdk {
   static std::string Localize(const std::string& key, const std::vector<std::optional<std::string>>& values = {});
   static void SetLanguage(const std::string& language);
 
-  // Analytics: one JSON line per event in "analytics.jsonl" of the data folder (when a folder is set).
+  // Analytics: one JSON line per event in "analytics.jsonl" of the data folder (when a folder is set),
+  // kept under a size limit (see AnalyticsLog). No event is kept in memory; listeners (tests) see each
+  // line as it is reported, and keep their subscriptions across Reset.
   static void ReportEvent(const std::string& name, const nlohmann::json& params = nlohmann::json::object());
-  static void SetAnalyticsFile(const std::string& path);
-  static const std::vector<nlohmann::json>& ReportedEvents();  // this run's events, for tests
+  static void SetAnalyticsFile(const std::string& path, int64_t sizeLimit = kAnalyticsFileLimit);
+  static Event<const nlohmann::json&>& EventReported();
 
   // Advertisements, banner and rating prompt: the ads service is replaceable (tests, the overlay).
   static AdsService& Ads();

@@ -5,6 +5,7 @@
 #include "core/in_game_controller.h"
 #include "core/start_intro_controller.h"
 #include "flow_fixture.h"
+#include "harness/reported_events.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/sdk/sdk.h"
@@ -58,6 +59,7 @@ class InGame : public test::FlowFixture {
   void Load(const std::string& objects) { w.LoadSceneText(R"({"objects": [)" + objects + "]}", "A1"); }
   InGameController& C() { return *World::Get().FindObjectOfType<InGameController>(); }
   template <class T> T& Get() { return *World::Get().FindObjectOfType<T>(); }
+  test::ReportedEvents reported;
 
   static constexpr const char* kLevel = R"(
     {"name": "Early", "components": [{"type": "StateFollower", "label": "early"}]},
@@ -140,9 +142,7 @@ TEST_F(InGame, TheBaseControllerHasNoFinishOfItsOwn) {
 TEST_F(InGame, TheApplicationLoadedReportGoesOncePerProcess) {
   Load(kLevel);
   Load(kLevel);
-  int reports = 0;
-  for (auto& e : Sdk::ReportedEvents()) reports += e["event"] == "application_loaded";
-  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(reported.Params("application_loaded").size(), 1u);
 }
 
 // ---- the intro ----

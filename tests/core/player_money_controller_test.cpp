@@ -6,6 +6,7 @@
 #include "core/player_data.h"
 #include "core/player_money_controller.h"
 #include "flow_fixture.h"
+#include "harness/reported_events.h"
 #include "platform/core/log.h"
 #include "platform/sdk/sdk.h"
 #include "platform/storage/player_prefs.h"
@@ -22,8 +23,9 @@ class Money : public test::FlowFixture {
     Game::PlayerMoneyController().OnMoneyChanged.Subscribe([this](int balance) { notified.push_back(balance); });
   }
   PlayerMoneyController& M() { return Game::PlayerMoneyController(); }
-  nlohmann::json LastReport() { return Sdk::ReportedEvents().back(); }
+  nlohmann::json LastReport() { return reported.all().back(); }
   std::vector<int> notified;
+  test::ReportedEvents reported;
 };
 
 TEST_F(Money, AFreshInstallHasNoCoinsAndStandsOnTheFirstLevel) {
@@ -33,12 +35,12 @@ TEST_F(Money, AFreshInstallHasNoCoinsAndStandsOnTheFirstLevel) {
 
 TEST_F(Money, IncomeIsStoredNotifiedAndReportedWithTheBalanceBefore) {
   M().AddMoney(100, "finish", false);
-  size_t reports = Sdk::ReportedEvents().size();
+  size_t reports = reported.all().size();
   M().AddMoney(250, "quests", true);
   EXPECT_EQ(M().MoneyCount(), 350);
   EXPECT_EQ(StoredInt("Fpsfmnk"), 350);
   EXPECT_EQ(notified, (std::vector<int>{100, 350}));
-  ASSERT_EQ(Sdk::ReportedEvents().size(), reports + 1);
+  ASSERT_EQ(reported.all().size(), reports + 1);
   EXPECT_EQ(LastReport()["event"], "soft_income");
   EXPECT_EQ(LastReport()["params"], (nlohmann::json{{"amount", 250}, {"total", 100}, {"place", "quests"}}));
   ASSERT_EQ(Events("balance").size(), 2u);

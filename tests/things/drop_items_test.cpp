@@ -1,4 +1,5 @@
 #include "core/player_money_controller.h"
+#include "harness/reported_events.h"
 #include "platform/render/data/camera.h"
 #include "platform/render/data/screen.h"
 #include "platform/sdk/sdk.h"
@@ -28,6 +29,7 @@ struct DropItems : test::UnitScene {
     return t;
   }
   int Money() const { return Game::PlayerMoneyController().MoneyCount(); }
+  test::ReportedEvents reported;
 };
 
 TEST_F(DropItems, ADroppedThingFliesToItsSpotSmallAndSpinsThere) {
@@ -92,7 +94,7 @@ TEST_F(DropItems, AFullBackpackLeavesThingsOnTheGroundButCoinsArePaidAtOnce) {
   EXPECT_TRUE(coin->IsDestroyed());
   EXPECT_TRUE(gem->IsDestroyed());
   EXPECT_EQ(ground->GetActiveThings(), std::vector<ThingPtr>{log});
-  const auto& events = Sdk::ReportedEvents();
+  const auto& events = reported.all();
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.back()["params"]["place"], "pickupResource");
   pack->GetThing(nullptr)->Destroy();

@@ -7,6 +7,7 @@
 #include "core/levels_controller.h"
 #include "core/player_data.h"
 #include "core/player_money_controller.h"
+#include "harness/reported_events.h"
 #include "harness/test_world.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
@@ -66,14 +67,10 @@ class FinishPanel : public ::testing::Test {
   // The second level's reward, as the content sets it.
   static int Reward() { return Game::LevelsController().GetLevelInfo(1)->CompletionReward; }
   bool ContinueShown() { return panel->proceedGroup->gameObject().activeSelf(); }
-  std::vector<nlohmann::json> Reports(const std::string& name) {
-    std::vector<nlohmann::json> out;
-    for (auto& e : Sdk::ReportedEvents())
-      if (e["event"] == name) out.push_back(e["params"]);
-    return out;
-  }
+  std::vector<nlohmann::json> Reports(const std::string& name) { return reported.Params(name); }
 
   test::TestWorld w;
+  test::ReportedEvents reported;
   RewardedAds* ads = nullptr;
   GameUIController* ui = nullptr;
   MineGameFinishPanel* panel = nullptr;

@@ -85,7 +85,19 @@ TEST_F(SdkTest, AnalyticsAreOneJsonLinePerEventInTheirFile) {
   EXPECT_EQ(lines[0]["params"]["level"], "Meadow_1");
   EXPECT_EQ(lines[1]["event"], "application_loaded");
   EXPECT_GT(lines[1]["utcTicks"].get<long long>(), lines[0]["utcTicks"].get<long long>() - 1);
-  EXPECT_EQ(Sdk::ReportedEvents().size(), 2u);
+}
+
+TEST_F(SdkTest, ListenersSeeEachEventAsItIsReportedAndKeepListeningAcrossAReset) {
+  std::vector<nlohmann::json> heard;
+  Subscription sub = Sdk::EventReported().Subscribe([&](const nlohmann::json& e) { heard.push_back(e); });
+  Sdk::ReportEvent("level_start", {{"level", "Meadow_1"}});
+  Sdk::Reset();
+  Sdk::ReportEvent("application_loaded");
+  sub.Unsubscribe();
+  Sdk::ReportEvent("unheard");
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[0]["params"]["level"], "Meadow_1");
+  EXPECT_EQ(heard[1]["event"], "application_loaded");
 }
 
 }  // namespace
