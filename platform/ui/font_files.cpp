@@ -9,10 +9,14 @@ namespace by {
 std::vector<std::string> FontFiles() {
   namespace fs = std::filesystem;
   std::vector<std::string> candidates;
-  for (const auto& f : Resources::ListFiles("Fonts", ".ttf")) candidates.push_back(Resources::Root() + "/" + f);
+  auto shipped = [&](const std::string& folder) {
+    for (const auto& f : Resources::ListFiles(folder, ".ttf")) candidates.push_back(Resources::Root() + "/" + f);
+  };
+  shipped("Fonts");
+  candidates.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+  candidates.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  shipped("FallbackFonts");
   const char* system[] = {
-      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
       "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
       "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
       "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
