@@ -74,6 +74,38 @@ TEST_F(Lifecycle, DestroyingItselfInAwakeGetsNoLaterHooks) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnDestroy"}));
 }
 
+TEST_F(Lifecycle, InstantiateWakesTheCopyBeforeReturningAndStartsItBeforeItsFirstUpdate) {
+  w.AddFile("Templates/Probed.json", R"({"name": "Probed", "components": [{"type": "Probe", "label": "c"}]})");
+  w.LoadSceneText(R"({"objects": [{"name": "A", "components": [{"type": "Probe", "label": "a"}]}]})");
+  w.Step();
+  g_calls.clear();
+  GameObject* copy = Instantiate(Resources::LoadTemplate("Templates/Probed"));
+  EXPECT_EQ(copy->name, "Probed(Clone)");
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+  g_calls.clear();
+  w.Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"c.Start", "a.Update", "c.Update"}));
+}
+
+TEST_F(Lifecycle, FindsGoInHierarchyPreOrderThenRunTimeObjectsInCreationOrder) {
+  w.AddFile("Templates/Probed.json", R"({"name": "Probed", "components": [{"type": "Probe", "label": "late"}]})");
+  w.LoadSceneText(R"({"objects": [
+    {"name": "A", "components": [{"type": "Probe", "label": "a"}],
+     "children": [{"name": "A1", "components": [{"type": "Probe", "label": "a1"}]},
+                  {"name": "A2", "active": false, "components": [{"type": "Probe", "label": "a2"}]}]},
+    {"name": "B", "components": [{"type": "Probe", "label": "b"}]}]})");
+  Instantiate(Resources::LoadTemplate("Templates/Probed"))->GetComponent<Probe>()->label = "c1";
+  Instantiate(Resources::LoadTemplate("Templates/Probed"))->GetComponent<Probe>()->label = "c2";
+  auto labels = [](bool includeInactive) {
+    std::vector<std::string> out;
+    for (Probe* p : World::Get().FindObjectsOfType<Probe>(includeInactive)) out.push_back(p->label);
+    return out;
+  };
+  EXPECT_EQ(labels(false), (std::vector<std::string>{"a", "a1", "b", "c1", "c2"}));
+  EXPECT_EQ(labels(true), (std::vector<std::string>{"a", "a1", "a2", "b", "c1", "c2"}));
+  EXPECT_EQ(World::Get().FindObjectOfType<Probe>()->label, "a");
+}
+
 TEST_F(Lifecycle, BindingErrorsNameFileObjectAndField) {
   w.LoadSceneText(R"({"objects": [{"name": "A", "components": [
       {"type": "Probe", "label": "a", "colour": 3}, {"type": "Nope"}, {"type": "Probe", "label": 5.5}]}]})", "Lvl");
