@@ -33,6 +33,32 @@ TEST_F(Routines, StartRunsToTheFirstWaitAndNextFrameResumesOncePerFrame) {
   EXPECT_EQ(n, 4);
 }
 
+std::vector<std::string> g_order;
+
+struct OrderProbe : Behaviour {
+  void Update() override { g_order.push_back("Update"); }
+  void LateUpdate() override { g_order.push_back("LateUpdate"); }
+};
+BY_COMPONENT(OrderProbe);
+
+Routine Note(detail::WaitAwaiter (*wait)(), std::string name) {
+  while (true) {
+    co_await wait();
+    g_order.push_back(name);
+  }
+}
+
+TEST_F(Routines, AFrameRunsUpdatesThenRoutinesThenLateUpdatesThenTheEndOfFrame) {
+  w.LoadSceneText(R"({"objects": [{"name": "O", "components": [{"type": "OrderProbe"}]}]})");
+  w.Step();
+  auto* probe = w.Find("O")->GetComponent<OrderProbe>();
+  probe->StartCoroutine(Note(&WaitEndOfFrame, "EndOfFrame"));
+  probe->StartCoroutine(Note(&NextFrame, "Routine"));
+  g_order.clear();
+  w.Step();
+  EXPECT_EQ(g_order, (std::vector<std::string>{"Update", "Routine", "LateUpdate", "EndOfFrame"}));
+}
+
 Routine WaitThen(bool real, double seconds, int& resumedFrame) {
   if (real)
     co_await WaitRealSeconds(seconds);
