@@ -7,17 +7,7 @@
 
 #include "platform/core/log.h"
 #include "platform/ui/font_files.h"
-
-#define STBTT_STATIC
-#define STB_TRUETYPE_IMPLEMENTATION
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#endif
-#include <stb_truetype.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "platform/ui/truetype.h"
 
 namespace by {
 namespace {

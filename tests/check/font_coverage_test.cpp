@@ -13,17 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ui/rich_text.h"
-
-#define STBTT_STATIC
-#define STB_TRUETYPE_IMPLEMENTATION
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#endif
-#include <stb_truetype.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "platform/ui/truetype.h"
 
 namespace by {
 namespace {
