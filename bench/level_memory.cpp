@@ -103,8 +103,9 @@ void BM_ResidentMemoryOver2000Levels(benchmark::State& state) {
     state.counters["rss_at_100_MB"] = early;
     state.counters["rss_at_2000_MB"] = late;
     state.counters["growth_MB"] = late - early;
-    std::printf("resident memory: %.2f MB at level %d, %.2f MB at level %d, growth %.2f MB (%s %.1f MB)\n", early, kEarly,
-                late, kLate, late - early, late - early <= kAllowedGrowthMb ? "within" : "ABOVE", kAllowedGrowthMb);
+    std::printf("resident memory: %.2f MB at level %d, %.2f MB at level %d, growth %.2f MB (%s %.1f MB)\n", early,
+                kEarly, late, kLate, late - early, late - early <= kAllowedGrowthMb ? "within" : "ABOVE",
+                kAllowedGrowthMb);
   }
   fs::remove_all(dir);
 }

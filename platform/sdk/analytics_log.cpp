@@ -52,7 +52,8 @@ bool AnalyticsLog::Write(const std::string& text, std::string& error) {
   while (written < 0 && errno == EINTR);
   bool whole = written == static_cast<ssize_t>(text.size());
   if (!whole) {
-    error = written < 0 ? std::strerror(errno) : "only " + std::to_string(written) + " of " + std::to_string(text.size()) + " bytes";
+    error = written < 0 ? std::strerror(errno)
+                        : "only " + std::to_string(written) + " of " + std::to_string(text.size()) + " bytes";
     if (written > 0 && known && S_ISREG(st.st_mode)) (void)!::ftruncate(fd, st.st_size);
   }
   ::close(fd);

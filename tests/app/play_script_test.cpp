@@ -19,9 +19,11 @@ struct PlayScript : ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
   // One finished level, as `make play` starts it on a machine without a display.
   int Play(const std::string& args = "") {
-    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME='" + (dir / "home").string() + "' TMPDIR='" +
-                      (dir / "tmp").string() + "' '" BLOCKYARD_TEST_DIR "/../../scripts/play' '" BLOCKYARD_APP
-                      "' --autoplay-levels 1 --finish-after 1 " + args + " > '" + (dir / "out.txt").string() + "' 2>&1";
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME='" + (dir / "home").string() +
+                      "' TMPDIR='" + (dir / "tmp").string() +
+                      "' '" BLOCKYARD_TEST_DIR "/../../scripts/play' '" BLOCKYARD_APP
+                      "' --autoplay-levels 1 --finish-after 1 " +
+                      args + " > '" + (dir / "out.txt").string() + "' 2>&1";
     return std::system(cmd.c_str());
   }
 };

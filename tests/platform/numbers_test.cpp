@@ -17,8 +17,8 @@ TEST(Numbers, RoundingTakesHalvesToEven) {
     float in;
     int out;
   };
-  for (Case c : {Case{0.5f, 0}, Case{1.5f, 2}, Case{2.5f, 2}, Case{3.5f, 4}, Case{-0.5f, 0}, Case{-1.5f, -2}, Case{-2.5f, -2},
-                 Case{2.4999f, 2}, Case{2.5001f, 3}, Case{-7.6f, -8}})
+  for (Case c : {Case{0.5f, 0}, Case{1.5f, 2}, Case{2.5f, 2}, Case{3.5f, 4}, Case{-0.5f, 0}, Case{-1.5f, -2},
+                 Case{-2.5f, -2}, Case{2.4999f, 2}, Case{2.5001f, 3}, Case{-7.6f, -8}})
     EXPECT_EQ(RoundToInt(c.in), c.out) << c.in;
   EXPECT_EQ(FloorToInt(-0.5f), -1);
   EXPECT_EQ(CeilToInt(-0.5f), 0);

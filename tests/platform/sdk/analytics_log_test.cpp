@@ -39,7 +39,8 @@ TEST_F(Analytics, AFailingWriteIsLoggedOnceAndAgainOnlyAfterAWriteSucceeded) {
   log.SetPath(dir.File("missing/analytics.jsonl"));
   for (int i = 0; i < 3; ++i) log.Append(Line(i));
   ASSERT_EQ(Log::Errors().size(), 1u);
-  EXPECT_EQ(Log::Errors()[0].rfind("Analytics could not be written to " + dir.File("missing/analytics.jsonl") + ": ", 0), 0u)
+  EXPECT_EQ(
+      Log::Errors()[0].rfind("Analytics could not be written to " + dir.File("missing/analytics.jsonl") + ": ", 0), 0u)
       << Log::Errors()[0];
 
   log.SetPath("/dev/full");  // every write fails with "No space left on device"
