@@ -1,5 +1,5 @@
 // Interoperability with the .NET BinaryFormatter, through Mono: a C# program with the same record classes
-// (fixtures/save_interop.cs) writes the test cases and reads our files back.
+// (fixtures/save_interop.cs with tools/dotnet/save_records.cs) writes the test cases and reads our files back.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -46,9 +46,10 @@ class SaveInterop : public ::testing::TestWithParam<std::string> {
     if (!Succeeds("command -v mcs") || !Succeeds("command -v mono")) return;
     dir_ = new fs::path(fs::temp_directory_path() / ("blockyard-interop-" + std::to_string(::getpid())));
     fs::create_directories(*dir_);
-    std::string source = std::string(BLOCKYARD_TEST_DIR) + "/fixtures/save_interop.cs";
+    std::string sources = std::string(BLOCKYARD_TEST_DIR) + "/fixtures/save_interop.cs " + BLOCKYARD_TEST_DIR +
+                          "/../../tools/dotnet/save_records.cs";
     // The library name in the files is the game's: the program's assembly is "Assembly-CSharp".
-    compiled_ = Succeeds("mcs -out:" + (*dir_ / "Assembly-CSharp.exe").string() + " " + source);
+    compiled_ = Succeeds("mcs -out:" + (*dir_ / "Assembly-CSharp.exe").string() + " " + sources);
   }
   static void TearDownTestSuite() {
     if (!dir_) return;
