@@ -19,19 +19,21 @@ using nrbf::TypeSpec;
 using nrbf::Value;
 
 TypeSpec Int32Type() { return TypeSpec::Primitive(PrimitiveType::Int32); }
-TypeSpec IntListType() { return TypeSpec::SystemClass(nrbf::ListClassName(PrimitiveType::Int32)); }
 TypeSpec RecordType(const std::string& className) { return TypeSpec::Class(className, kSaveLibrary); }
-TypeSpec DictionaryType(const std::string& valueClass) {
-  return TypeSpec::SystemClass(nrbf::DictionaryClassName(TypeSpec::String(), RecordType(valueClass)));
-}
 
 std::shared_ptr<const ClassInfo> Record(std::string name, std::vector<nrbf::Member> members) {
   return std::make_shared<const ClassInfo>(ClassInfo{std::move(name), kSaveLibrary, std::move(members), false});
 }
 
+// A dictionary from texts to records of one class.
+nrbf::DictionaryShape RecordsByName(const ClassInfo& record) {
+  return nrbf::DictionaryShape(TypeSpec::String(), RecordType(record.name));
+}
+
 struct Schema {
+  nrbf::ListShape intList{PrimitiveType::Int32};
   std::shared_ptr<const ClassInfo> pattern = Record("MainGame.ThingPart.PatternSaveData", {
-      {"IsCompleted", TypeSpec::Primitive(PrimitiveType::Boolean)}, {"Indexes", IntListType()}});
+      {"IsCompleted", TypeSpec::Primitive(PrimitiveType::Boolean)}, {"Indexes", intList.type()}});
   std::shared_ptr<const ClassInfo> factory = Record("MainGame.Factories.FactorySaveData", {
       {"InCounts", TypeSpec::PrimitiveArray(PrimitiveType::Int32)},
       {"OutCounts", TypeSpec::PrimitiveArray(PrimitiveType::Int32)}});
@@ -43,15 +45,22 @@ struct Schema {
   std::shared_ptr<const ClassInfo> miningZone = Record("MainGame.MiningZoneSolidSaveData", {
       {"Indexes", TypeSpec::PrimitiveArray(PrimitiveType::Byte)}});
   std::shared_ptr<const ClassInfo> chest = Record("MainGame.Chests.ChestSaveData", {
-      {"ActiveChestsIndexes", IntListType()}});
+      {"ActiveChestsIndexes", intList.type()}});
+  nrbf::DictionaryShape patterns = RecordsByName(*pattern);
+  nrbf::DictionaryShape factories = RecordsByName(*factory);
+  nrbf::DictionaryShape backPacks = RecordsByName(*backPack);
+  nrbf::DictionaryShape itemsCounts = RecordsByName(*itemsCount);
+  nrbf::DictionaryShape miningZones = RecordsByName(*miningZone);
+  nrbf::DictionaryShape chests = RecordsByName(*chest);
+  TypeSpec thingsInfoType = RecordType(thingsInfo->name);
   std::shared_ptr<const ClassInfo> game = Record("MainGame.GameSaveData", {
-      {"Patterns", DictionaryType(pattern->name)},
-      {"Factories", DictionaryType(factory->name)},
-      {"BackPacks", DictionaryType(backPack->name)},
-      {"Farms", DictionaryType(itemsCount->name)},
-      {"ResourceGenerators", DictionaryType(itemsCount->name)},
-      {"MiningZonesSolid", DictionaryType(miningZone->name)},
-      {"Chests", DictionaryType(chest->name)}});
+      {"Patterns", patterns.type()},
+      {"Factories", factories.type()},
+      {"BackPacks", backPacks.type()},
+      {"Farms", itemsCounts.type()},
+      {"ResourceGenerators", itemsCounts.type()},
+      {"MiningZonesSolid", miningZones.type()},
+      {"Chests", chests.type()}});
 };
 
 const Schema& S() {
@@ -63,13 +72,13 @@ class GraphWriter {
  public:
   nrbf::Graph Build(const GameSaveData& d) {
     ClassObject& root = graph_.AddClass(S().game);
-    root.values = {Map(d.Patterns, *S().pattern, &GraphWriter::Pattern),
-                   Map(d.Factories, *S().factory, &GraphWriter::Factory),
-                   Map(d.BackPacks, *S().backPack, &GraphWriter::BackPack),
-                   Map(d.Farms, *S().itemsCount, &GraphWriter::ItemsCount),
-                   Map(d.ResourceGenerators, *S().itemsCount, &GraphWriter::ItemsCount),
-                   Map(d.MiningZonesSolid, *S().miningZone, &GraphWriter::MiningZone),
-                   Map(d.Chests, *S().chest, &GraphWriter::Chest)};
+    root.values = {Map(d.Patterns, S().patterns, &GraphWriter::Pattern),
+                   Map(d.Factories, S().factories, &GraphWriter::Factory),
+                   Map(d.BackPacks, S().backPacks, &GraphWriter::BackPack),
+                   Map(d.Farms, S().itemsCounts, &GraphWriter::ItemsCount),
+                   Map(d.ResourceGenerators, S().itemsCounts, &GraphWriter::ItemsCount),
+                   Map(d.MiningZonesSolid, S().miningZones, &GraphWriter::MiningZone),
+                   Map(d.Chests, S().chests, &GraphWriter::Chest)};
     graph_.root = &root;
     return std::move(graph_);
   }
@@ -79,17 +88,17 @@ class GraphWriter {
   using RecordWriter = ClassObject& (GraphWriter::*)(const T&);
 
   template <class T>
-  Value Map(const std::optional<SaveMap<T>>& map, const ClassInfo& valueClass, RecordWriter<T> write) {
+  Value Map(const std::optional<SaveMap<T>>& map, const nrbf::DictionaryShape& shape, RecordWriter<T> write) {
     if (!map) return nrbf::Null{};
     std::vector<nrbf::DictionaryEntry> entries;
     entries.reserve(map->size());
     for (const auto& [key, record] : *map) entries.push_back({Text(key), &(this->*write)(record)});
-    return &collections_.Dictionary(TypeSpec::String(), RecordType(valueClass.name), entries);
+    return &collections_.Dictionary(shape, entries);
   }
 
-  ClassObject& Object(const std::shared_ptr<const ClassInfo>& info, std::vector<Value> values) {
+  ClassObject& Object(const std::shared_ptr<const ClassInfo>& info, std::initializer_list<Value> values) {
     ClassObject& o = graph_.AddClass(info);
-    o.values = std::move(values);
+    o.values = values;
     return o;
   }
 
@@ -102,13 +111,14 @@ class GraphWriter {
 
   ClassObject& MiningZone(const MiningZoneSolidSaveData& z) {
     if (!z.Indexes) return Object(S().miningZone, {nrbf::Null{}});
-    std::vector<std::int32_t> items(z.Indexes->begin(), z.Indexes->end());
-    return Object(S().miningZone, {&graph_.AddPrimitiveArray(PrimitiveType::Byte, std::move(items))});
+    auto& columns = graph_.AddPrimitiveArray(PrimitiveType::Byte, {}, z.Indexes->size());
+    std::copy(z.Indexes->begin(), z.Indexes->end(), columns.items.begin());
+    return Object(S().miningZone, {&columns});
   }
 
   ClassObject& BackPack(const BackPackSaveData& b) {
     if (!b.SavedThings) return Object(S().backPack, {nrbf::Null{}});
-    auto& things = graph_.AddReferenceArray(RecordType(S().thingsInfo->name), b.SavedThings->size());
+    auto& things = graph_.AddReferenceArray(S().thingsInfoType, b.SavedThings->size());
     for (std::size_t i = 0; i < b.SavedThings->size(); ++i) {
       const auto& t = (*b.SavedThings)[i];
       things.items[i] = &Object(S().thingsInfo, {Text(t.ThingName), t.Count});
@@ -118,7 +128,7 @@ class GraphWriter {
 
   Value IntList(const std::optional<std::vector<std::int32_t>>& items) {
     if (!items) return nrbf::Null{};
-    return &collections_.List(PrimitiveType::Int32, *items);
+    return &collections_.List(S().intList, *items);
   }
 
   Value IntArray(const std::optional<std::vector<std::int32_t>>& items) {
@@ -144,13 +154,13 @@ class GraphReader {
   GameSaveData Read(const nrbf::Graph& graph) {
     const ClassObject& root = nrbf::AsNonNullClass(graph.root, *S().game);
     GameSaveData d;
-    d.Patterns = Map(root.values[0], *S().pattern, &GraphReader::Pattern);
-    d.Factories = Map(root.values[1], *S().factory, &GraphReader::Factory);
-    d.BackPacks = Map(root.values[2], *S().backPack, &GraphReader::BackPack);
-    d.Farms = Map(root.values[3], *S().itemsCount, &GraphReader::ItemsCount);
-    d.ResourceGenerators = Map(root.values[4], *S().itemsCount, &GraphReader::ItemsCount);
-    d.MiningZonesSolid = Map(root.values[5], *S().miningZone, &GraphReader::MiningZone);
-    d.Chests = Map(root.values[6], *S().chest, &GraphReader::Chest);
+    d.Patterns = Map(root.values[0], S().patterns, *S().pattern, &GraphReader::Pattern);
+    d.Factories = Map(root.values[1], S().factories, *S().factory, &GraphReader::Factory);
+    d.BackPacks = Map(root.values[2], S().backPacks, *S().backPack, &GraphReader::BackPack);
+    d.Farms = Map(root.values[3], S().itemsCounts, *S().itemsCount, &GraphReader::ItemsCount);
+    d.ResourceGenerators = Map(root.values[4], S().itemsCounts, *S().itemsCount, &GraphReader::ItemsCount);
+    d.MiningZonesSolid = Map(root.values[5], S().miningZones, *S().miningZone, &GraphReader::MiningZone);
+    d.Chests = Map(root.values[6], S().chests, *S().chest, &GraphReader::Chest);
     return d;
   }
 
@@ -159,28 +169,29 @@ class GraphReader {
   using RecordReader = T (GraphReader::*)(const ClassObject&);
 
   template <class T>
-  std::optional<SaveMap<T>> Map(const Value& v, const ClassInfo& valueClass, RecordReader<T> read) {
-    auto entries = nrbf::ReadDictionary(v, TypeSpec::String(), RecordType(valueClass.name), budget_);
+  std::optional<SaveMap<T>> Map(const Value& v, const nrbf::DictionaryShape& shape, const ClassInfo& valueClass,
+                                RecordReader<T> read) {
+    auto entries = nrbf::ReadDictionary(v, shape, budget_);
     if (!entries) return std::nullopt;
     SaveMap<T> map;
     for (const nrbf::DictionaryEntry& e : *entries) {
       std::string key = *nrbf::AsString(e.key, budget_);
       T record = (this->*read)(nrbf::AsNonNullClass(e.value, valueClass));
-      if (map.Find(key)) throw nrbf::FormatError("a dictionary holds the key \"" + key + "\" twice");
-      map.Set(std::move(key), std::move(record));
+      if (!map.Insert(key, std::move(record)))
+        throw nrbf::FormatError("a dictionary holds the key \"" + key + "\" twice");
     }
     return map;
   }
 
   PatternSaveData Pattern(const ClassObject& o) {
-    return {nrbf::AsBool(o.values[0]), nrbf::ReadList(o.values[1], PrimitiveType::Int32, budget_)};
+    return {nrbf::AsBool(o.values[0]), nrbf::ReadList(o.values[1], S().intList, budget_)};
   }
   FactorySaveData Factory(const ClassObject& o) {
     return {nrbf::AsPrimitiveArray(o.values[0], PrimitiveType::Int32, budget_),
             nrbf::AsPrimitiveArray(o.values[1], PrimitiveType::Int32, budget_)};
   }
   ItemsCountSaveData ItemsCount(const ClassObject& o) { return {nrbf::AsInt32(o.values[0])}; }
-  ChestSaveData Chest(const ClassObject& o) { return {nrbf::ReadList(o.values[0], PrimitiveType::Int32, budget_)}; }
+  ChestSaveData Chest(const ClassObject& o) { return {nrbf::ReadList(o.values[0], S().intList, budget_)}; }
 
   MiningZoneSolidSaveData MiningZone(const ClassObject& o) {
     auto items = nrbf::AsPrimitiveArray(o.values[0], PrimitiveType::Byte, budget_);
@@ -189,7 +200,7 @@ class GraphReader {
   }
 
   BackPackSaveData BackPack(const ClassObject& o) {
-    auto* array = nrbf::AsReferenceArray(o.values[0], RecordType(S().thingsInfo->name), budget_);
+    auto* array = nrbf::AsReferenceArray(o.values[0], S().thingsInfoType, budget_);
     if (!array) return {std::nullopt};
     std::vector<BackPackSaveData::ThingsInfo> things;
     things.reserve(array->items.size());

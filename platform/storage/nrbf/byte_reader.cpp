@@ -1,5 +1,10 @@
 #include "platform/storage/nrbf/byte_reader.h"
 
+#include <bit>
+#include <cstring>
+
+#include "platform/storage/nrbf/wire.h"
+
 namespace by::nrbf {
 namespace {
 
@@ -62,7 +67,7 @@ std::int32_t ByteReader::I32() {
   return static_cast<std::int32_t>(u);
 }
 
-std::string ByteReader::String() {
+std::string_view ByteReader::String() {
   std::uint32_t length = 0;
   for (int k = 0;; ++k) {
     std::uint8_t b = U8();
@@ -74,7 +79,7 @@ std::string ByteReader::String() {
   auto text = bytes_.subspan(pos_, length);
   if (!IsWellFormedUtf8(text)) Fail("a string is not valid UTF-8");
   pos_ += length;
-  return std::string(text.begin(), text.end());
+  return {reinterpret_cast<const char*>(text.data()), text.size()};
 }
 
 std::int32_t ByteReader::Primitive(PrimitiveType type) {
@@ -82,6 +87,30 @@ std::int32_t ByteReader::Primitive(PrimitiveType type) {
   std::uint8_t b = U8();
   if (type == PrimitiveType::Boolean && b > 1) Fail("a boolean is neither 0 nor 1");
   return b;
+}
+
+void ByteReader::Primitives(PrimitiveType type, std::span<std::int32_t> items) {
+  std::size_t size = wire::PrimitiveSize(type);
+  if (items.size() > remaining() / size) Fail("the stream ends too early");
+  const std::uint8_t* in = bytes_.data() + pos_;
+  if (type == PrimitiveType::Int32 && std::endian::native == std::endian::little) {
+    std::memcpy(items.data(), in, items.size() * size);
+  } else if (type == PrimitiveType::Int32) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      std::uint32_t u = 0;
+      for (int k = 0; k < 4; ++k) u |= static_cast<std::uint32_t>(in[4 * i + k]) << (8 * k);
+      items[i] = static_cast<std::int32_t>(u);
+    }
+  } else {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (type == PrimitiveType::Boolean && in[i] > 1) {
+        pos_ += i;
+        Fail("a boolean is neither 0 nor 1");
+      }
+      items[i] = in[i];
+    }
+  }
+  pos_ += items.size() * size;
 }
 
 std::size_t ByteReader::Count(std::int32_t count, std::size_t minBytesEach, const char* what) const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/storage/nrbf/graph.h"
 
@@ -16,9 +17,11 @@ class ByteReader {
 
   std::uint8_t U8();
   std::int32_t I32();
-  // LengthPrefixedString; the text must be well-formed UTF-8.
-  std::string String();
+  // LengthPrefixedString; the text must be well-formed UTF-8. A view of the stream's bytes.
+  std::string_view String();
   std::int32_t Primitive(PrimitiveType type);  // booleans must be 0 or 1
+  // Fills `items` with as many primitives of one type.
+  void Primitives(PrimitiveType type, std::span<std::int32_t> items);
 
   // A count read from the stream: not negative, and `count * minBytesEach` fits in what is left.
   std::size_t Count(std::int32_t count, std::size_t minBytesEach, const char* what) const;

@@ -49,30 +49,6 @@ std::shared_ptr<const ClassInfo> SystemClassInfo(std::string name, std::vector<M
   return std::make_shared<const ClassInfo>(ClassInfo{std::move(name), "", std::move(members), valueType});
 }
 
-ClassInfo ListInfo(PrimitiveType element) {
-  return {ListClassName(element),
-          "",
-          {{"_items", TypeSpec::PrimitiveArray(element)},
-           {"_size", TypeSpec::Primitive(PrimitiveType::Int32)},
-           {"_version", TypeSpec::Primitive(PrimitiveType::Int32)}},
-          false};
-}
-
-ClassInfo DictionaryInfo(const TypeSpec& key, const TypeSpec& value, bool withPairs) {
-  ClassInfo info{DictionaryClassName(key, value),
-                 "",
-                 {{"Version", TypeSpec::Primitive(PrimitiveType::Int32)},
-                  {"Comparer", TypeSpec::SystemClass(ComparerClassName(key))},
-                  {"HashSize", TypeSpec::Primitive(PrimitiveType::Int32)}},
-                 false};
-  if (withPairs) info.members.push_back({"KeyValuePairs", TypeSpec::SystemClass(PairClassName(key, value) + "[]")});
-  return info;
-}
-
-ClassInfo PairInfo(const TypeSpec& key, const TypeSpec& value) {
-  return {PairClassName(key, value), "", {{"key", key}, {"value", value}}, true};
-}
-
 void CheckKeyType(const TypeSpec& key) {
   if (key.kind != BinaryType::String && key.kind != BinaryType::Primitive)
     throw EncodeError("dictionary keys must be strings or primitives");
@@ -114,48 +90,66 @@ std::string DictionaryClassName(const TypeSpec& key, const TypeSpec& value) {
   return "System.Collections.Generic.Dictionary`2[[" + QualifiedTypeName(key) + "],[" + QualifiedTypeName(value) + "]]";
 }
 
-ClassObject& CollectionWriter::List(PrimitiveType element, std::span<const std::int32_t> items) {
+ListShape::ListShape(PrimitiveType element)
+    : element_(element),
+      info_(SystemClassInfo(ListClassName(element), {{"_items", TypeSpec::PrimitiveArray(element)},
+                                                     {"_size", TypeSpec::Primitive(PrimitiveType::Int32)},
+                                                     {"_version", TypeSpec::Primitive(PrimitiveType::Int32)}})) {}
+
+DictionaryShape::DictionaryShape(TypeSpec key, TypeSpec value) : key_(std::move(key)), value_(std::move(value)) {
+  CheckKeyType(key_);
+  std::vector<Member> members = {{"Version", TypeSpec::Primitive(PrimitiveType::Int32)},
+                                 {"Comparer", TypeSpec::SystemClass(ComparerClassName(key_))},
+                                 {"HashSize", TypeSpec::Primitive(PrimitiveType::Int32)}};
+  empty_ = SystemClassInfo(DictionaryClassName(key_, value_), members);
+  pair_ = SystemClassInfo(PairClassName(key_, value_), {{"key", key_}, {"value", value_}}, true);
+  pairs_ = TypeSpec::SystemClass(pair_->name);
+  members.push_back({"KeyValuePairs", TypeSpec::SystemClass(pair_->name + "[]")});
+  filled_ = SystemClassInfo(empty_->name, std::move(members));
+  comparer_ = SystemClassInfo(ComparerClassName(key_), {});
+}
+
+ClassObject& CollectionWriter::List(const ListShape& shape, std::span<const std::int32_t> items) {
   PrimitiveArrayObject* array;
   if (items.empty()) {
-    auto& shared = emptyArrays_[element];
-    if (!shared) shared = &graph_.AddPrimitiveArray(element, {});
+    auto& shared = emptyArrays_[shape.element()];
+    if (!shared) shared = &graph_.AddPrimitiveArray(shape.element(), {});
     array = shared;
   } else {
-    std::vector<std::int32_t> withSpare(items.begin(), items.end());
-    withSpare.resize(ListCapacityFor(items.size()));
-    array = &graph_.AddPrimitiveArray(element, std::move(withSpare));
+    array = &graph_.AddPrimitiveArray(shape.element(), items, ListCapacityFor(items.size()) - items.size());
   }
-  ClassObject& list = graph_.AddClass(std::make_shared<const ClassInfo>(ListInfo(element)));
+  ClassObject& list = graph_.AddClass(shape.info());
   auto count = static_cast<std::int32_t>(items.size());
   list.values = {array, count, count};
   return list;
 }
 
-ClassObject& CollectionWriter::Dictionary(const TypeSpec& key, const TypeSpec& value,
-                                          std::span<const DictionaryEntry> entries) {
-  CheckKeyType(key);
-  ClassObject*& comparer = comparers_[ComparerClassName(key)];
-  if (!comparer) comparer = &graph_.AddClass(SystemClassInfo(ComparerClassName(key), {}));
+ClassObject& CollectionWriter::Dictionary(const DictionaryShape& shape, std::span<const DictionaryEntry> entries) {
+  auto known = comparers_.find(shape.comparer()->name);
+  if (known == comparers_.end())
+    known = comparers_.emplace(shape.comparer()->name, &graph_.AddClass(shape.comparer())).first;
   bool withPairs = !entries.empty();
-  ClassObject& dictionary = graph_.AddClass(std::make_shared<const ClassInfo>(DictionaryInfo(key, value, withPairs)));
+  ClassObject& dictionary = graph_.AddClass(withPairs ? shape.filled() : shape.empty());
   auto count = static_cast<std::int32_t>(entries.size());
-  dictionary.values = {count, comparer, HashSizeFor(entries.size())};
+  dictionary.values[0] = count;
+  dictionary.values[1] = known->second;
+  dictionary.values[2] = HashSizeFor(entries.size());
   if (!withPairs) return dictionary;
-  auto pairInfo = std::make_shared<const ClassInfo>(PairInfo(key, value));
-  ReferenceArrayObject& pairs = graph_.AddReferenceArray(TypeSpec::SystemClass(pairInfo->name), entries.size());
+  ReferenceArrayObject& pairs = graph_.AddReferenceArray(shape.pairs(), entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    ClassObject& pair = graph_.AddClass(pairInfo);
-    pair.values = {entries[i].key, entries[i].value};
+    ClassObject& pair = graph_.AddClass(shape.pair());
+    pair.values[0] = entries[i].key;
+    pair.values[1] = entries[i].value;
     pairs.items[i] = &pair;
   }
-  dictionary.values.push_back(&pairs);
+  dictionary.values[3] = &pairs;
   return dictionary;
 }
 
-std::optional<std::vector<std::int32_t>> ReadList(const Value& v, PrimitiveType element, ReadBudget& budget) {
-  const ClassObject* list = AsClass(v, ListInfo(element));
+std::optional<std::vector<std::int32_t>> ReadList(const Value& v, const ListShape& shape, ReadBudget& budget) {
+  const ClassObject* list = AsClass(v, *shape.info());
   if (!list) return std::nullopt;
-  auto items = AsPrimitiveArray(list->values[0], element, budget);
+  auto items = AsPrimitiveArray(list->values[0], shape.element(), budget);
   if (!items) throw FormatError("a list has no items array");
   std::int32_t size = AsInt32(list->values[1]);
   if (size < 0 || static_cast<std::size_t>(size) > items->size()) throw FormatError("a list's size exceeds its items");
@@ -163,24 +157,23 @@ std::optional<std::vector<std::int32_t>> ReadList(const Value& v, PrimitiveType 
   return items;
 }
 
-std::optional<std::vector<DictionaryEntry>> ReadDictionary(const Value& v, const TypeSpec& key, const TypeSpec& value,
+std::optional<std::vector<DictionaryEntry>> ReadDictionary(const Value& v, const DictionaryShape& shape,
                                                            ReadBudget& budget) {
   if (std::holds_alternative<Null>(v)) return std::nullopt;
   auto* object = std::get_if<Object*>(&v);
   bool withPairs = object && (*object)->kind() == ObjectKind::Class &&
                    static_cast<const ClassObject*>(*object)->values.size() == 4;
-  const ClassObject& dictionary = AsNonNullClass(v, DictionaryInfo(key, value, withPairs));
-  AsNonNullClass(dictionary.values[1], *SystemClassInfo(ComparerClassName(key), {}));
+  const ClassObject& dictionary = AsNonNullClass(v, withPairs ? *shape.filled() : *shape.empty());
+  AsNonNullClass(dictionary.values[1], *shape.comparer());
   std::int32_t hashSize = AsInt32(dictionary.values[2]);
   std::vector<DictionaryEntry> entries;
   if (!withPairs) return entries;
-  ClassInfo pairInfo = PairInfo(key, value);
-  auto* pairs = AsReferenceArray(dictionary.values[3], TypeSpec::SystemClass(pairInfo.name), budget);
+  auto* pairs = AsReferenceArray(dictionary.values[3], shape.pairs(), budget);
   if (!pairs) throw FormatError("a dictionary's entries are null");
   if (hashSize <= 0 && !pairs->items.empty()) throw FormatError("a dictionary has entries but no buckets");
   entries.reserve(pairs->items.size());
   for (const Value& item : pairs->items) {
-    const ClassObject& pair = AsNonNullClass(item, pairInfo);
+    const ClassObject& pair = AsNonNullClass(item, *shape.pair());
     if (std::holds_alternative<Null>(pair.values[0])) throw FormatError("a dictionary key is null");
     entries.push_back({pair.values[0], pair.values[1]});
   }

@@ -14,6 +14,8 @@ using wire::RecordType;
 constexpr int kMaxDecodeNesting = 32;  // structures written in place inside others
 // Runs of nulls let an array claim more items than it has bytes; this many such items in all are allowed.
 constexpr std::size_t kNullRunAllowance = std::size_t{1} << 20;
+// About what a graph takes per byte of its stream (values and pointers are wider than their records).
+constexpr std::size_t kGraphBytesPerStreamByte = 2;
 
 Value MakePrimitive(PrimitiveType type, std::int32_t bits) {
   switch (type) {
@@ -28,7 +30,8 @@ bool HoldsReferences(BinaryType kind) { return kind != BinaryType::Primitive; }
 
 class Decoder {
  public:
-  explicit Decoder(std::span<const std::uint8_t> bytes) : r_(bytes), budget_(bytes.size() + kNullRunAllowance) {}
+  explicit Decoder(std::span<const std::uint8_t> bytes)
+      : r_(bytes), g_(kGraphBytesPerStreamByte * bytes.size()), budget_(bytes.size() + kNullRunAllowance) {}
 
   Graph Run() {
     ReadHeader();
@@ -49,7 +52,7 @@ class Decoder {
 
  private:
   struct Fixup {
-    std::vector<Value>* values;
+    std::pmr::vector<Value>* values;
     std::size_t index;
     std::int32_t id;
   };
@@ -65,8 +68,7 @@ class Decoder {
 
   void ReadLibrary() {
     std::int32_t id = r_.I32();
-    std::string name = r_.String();
-    if (!libraries_.emplace(id, std::move(name)).second) r_.Fail("a library id is used twice");
+    if (!libraries_.emplace(id, r_.String()).second) r_.Fail("a library id is used twice");
   }
 
   const std::string& Library(std::int32_t id) const {
@@ -172,9 +174,8 @@ class Decoder {
     PrimitiveType type = ReadPrimitiveType();
     std::size_t n = r_.Count(length, wire::PrimitiveSize(type), "array length");
     Charge(n);
-    std::vector<std::int32_t> items(n);
-    for (std::int32_t& v : items) v = r_.Primitive(type);
-    PrimitiveArrayObject& a = g_.AddPrimitiveArray(type, std::move(items));
+    PrimitiveArrayObject& a = g_.AddPrimitiveArray(type, {}, n);
+    r_.Primitives(type, a.items);
     Register(id, &a);
     return &a;
   }
@@ -208,7 +209,7 @@ class Decoder {
 
   // Reads the value of items[index] as declared by `slot`; a run of nulls of up to `maxRun` items may
   // stand for it and the ones after. Returns how many items were read.
-  std::size_t ReadItem(const TypeSpec& slot, std::vector<Value>& items, std::size_t index, std::size_t maxRun,
+  std::size_t ReadItem(const TypeSpec& slot, std::pmr::vector<Value>& items, std::size_t index, std::size_t maxRun,
                        int nesting) {
     if (!HoldsReferences(slot.kind)) {
       items[index] = MakePrimitive(slot.primitive, r_.Primitive(slot.primitive));

@@ -45,11 +45,11 @@ bool Fits(const Object& o, const TypeSpec& slot) {
   return false;
 }
 
-std::int32_t CheckedPrimitive(PrimitiveType type, std::int32_t v) {
-  bool ok = type == PrimitiveType::Int32 || (type == PrimitiveType::Byte && v >= 0 && v <= 0xff) ||
-            (type == PrimitiveType::Boolean && (v == 0 || v == 1));
-  if (!ok) throw EncodeError("an array item is out of its primitive type's range");
-  return v;
+void CheckPrimitives(PrimitiveType type, std::span<const std::int32_t> items) {
+  std::int32_t highest = type == PrimitiveType::Byte ? 0xff : 1;
+  if (type != PrimitiveType::Int32)
+    for (std::int32_t v : items)
+      if (v < 0 || v > highest) throw EncodeError("an array item is out of its primitive type's range");
 }
 
 // The primitive type of a primitive value, which must match a primitive slot.
@@ -65,11 +65,35 @@ std::int32_t PrimitiveBits(const Value& v) {
   return std::get<std::int32_t>(v);
 }
 
+// About what the stream of a graph takes, arrays and texts in full: to write it into one buffer.
+std::size_t EstimatedSize(const Graph& graph) {
+  constexpr std::size_t kPerObject = 16;
+  std::size_t bytes = 1024;  // header, libraries, class metadata
+  for (std::size_t i = 0; i < graph.size(); ++i) {
+    const Object& o = graph.at(i);
+    switch (o.kind()) {
+      case ObjectKind::String: bytes += static_cast<const StringObject&>(o).text.size(); break;
+      case ObjectKind::Class: bytes += 5 * static_cast<const ClassObject&>(o).values.size(); break;
+      case ObjectKind::PrimitiveArray: {
+        const auto& a = static_cast<const PrimitiveArrayObject&>(o);
+        bytes += a.items.size() * wire::PrimitiveSize(a.type);
+        break;
+      }
+      case ObjectKind::ReferenceArray: bytes += 5 * static_cast<const ReferenceArrayObject&>(o).items.size(); break;
+    }
+    bytes += kPerObject;
+  }
+  return bytes;
+}
+
 class Encoder {
  public:
-  std::vector<std::uint8_t> Run(const Graph& graph) {
-    auto* const* root = std::get_if<Object*>(&graph.root);
+  explicit Encoder(const Graph& graph) : graph_(graph), ids_(graph.size(), 0) {}
+
+  std::vector<std::uint8_t> Run() {
+    auto* const* root = std::get_if<Object*>(&graph_.root);
     if (!root) throw EncodeError("the root of a graph must be an object");
+    w_.Reserve(EstimatedSize(graph_));
     std::int32_t rootId = Lookup(*root).first;
     w_.U8(static_cast<std::uint8_t>(RecordType::SerializedStreamHeader));
     w_.I32(rootId);
@@ -96,11 +120,14 @@ class Encoder {
 
   // The id of an object and whether it was met for the first time.
   std::pair<std::int32_t, bool> Lookup(const Object* o) {
-    if (o == previous_) return {ids_.at(o), false};
+    if (!graph_.Holds(*o)) throw EncodeError("a value refers to an object of another graph");
+    std::int32_t& known = ids_[o->index()];
+    if (o == previous_) return {known, false};
     std::int32_t id = NextId();
     previous_ = o;
-    auto [it, isNew] = ids_.try_emplace(o, id);
-    return {it->second, isNew};
+    if (known != 0) return {known, false};
+    known = id;
+    return {id, true};
   }
 
   std::int32_t LibraryId(const std::string& name) {
@@ -131,17 +158,28 @@ class Encoder {
   void WriteClass(const ClassObject& o, std::int32_t id) {
     const ClassInfo& info = *o.info;
     if (o.values.size() != info.members.size()) throw EncodeError("a class object's values do not match its members");
-    std::string key = info.library + '\n' + info.name;
-    auto known = metadata_.find(key);
-    if (known != metadata_.end() && known->second.info->members == info.members) {
+    if (std::int32_t metadataId = MetadataId(info, id)) {
       w_.U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
       w_.I32(id);
-      w_.I32(known->second.id);
+      w_.I32(metadataId);
     } else {
       WriteClassMetadata(info, id);
-      if (known == metadata_.end()) metadata_.emplace(std::move(key), Metadata{id, &info});
     }
     for (std::size_t i = 0; i < info.members.size(); ++i) WriteValue(o.values[i], info.members[i].type);
+  }
+
+  // The id of the object whose full metadata describes `info`, or 0 when `info` needs its own (the
+  // first object of a class, or a class of that name whose members differ), which `id` then carries.
+  std::int32_t MetadataId(const ClassInfo& info, std::int32_t id) {
+    if (auto same = metadataIds_.find(&info); same != metadataIds_.end()) return same->second;
+    auto [known, isFirst] = metadata_.try_emplace(info.library + '\n' + info.name, Metadata{id, &info});
+    if (isFirst) {
+      metadataIds_.emplace(&info, id);
+      return 0;
+    }
+    if (known->second.info->members != info.members) return 0;
+    metadataIds_.emplace(&info, known->second.id);
+    return known->second.id;
   }
 
   void WriteClassMetadata(const ClassInfo& info, std::int32_t id) {
@@ -177,7 +215,8 @@ class Encoder {
     w_.I32(id);
     w_.I32(Length(a.items.size()));
     w_.U8(static_cast<std::uint8_t>(a.type));
-    for (std::int32_t v : a.items) w_.Primitive(a.type, CheckedPrimitive(a.type, v));
+    CheckPrimitives(a.type, a.items);
+    w_.Primitives(a.type, a.items);
   }
 
   void WriteReferenceArray(const ReferenceArrayObject& a, std::int32_t id) {
@@ -265,18 +304,20 @@ class Encoder {
     --nesting_;
   }
 
+  const Graph& graph_;
   ByteWriter w_;
   std::int32_t nextId_ = 1;
   const void* previous_ = nullptr;  // what the last lookup was about
-  std::unordered_map<const Object*, std::int32_t> ids_;
+  std::vector<std::int32_t> ids_;   // by object index; 0 until the object is met
   std::unordered_map<std::string, std::int32_t> libraries_;
   std::unordered_map<std::string, Metadata> metadata_;  // first full metadata written per class
+  std::unordered_map<const ClassInfo*, std::int32_t> metadataIds_;  // what MetadataId found for each info
   std::deque<std::pair<const Object*, std::int32_t>> queue_;
   int nesting_ = 0;
 };
 
 }  // namespace
 
-std::vector<std::uint8_t> Encode(const Graph& graph) { return Encoder().Run(graph); }
+std::vector<std::uint8_t> Encode(const Graph& graph) { return Encoder(graph).Run(); }
 
 }  // namespace by::nrbf

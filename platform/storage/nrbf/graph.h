@@ -4,9 +4,13 @@
 // owns its objects; values point at them, so an object may be shared and graphs may have cycles.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <memory_resource>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -79,64 +83,87 @@ using Value = std::variant<Null, bool, std::uint8_t, std::int32_t, Object*>;
 
 enum class ObjectKind { String, Class, PrimitiveArray, ReferenceArray };
 
+class Graph;
+
+// Objects are made by their graph, which numbers them in the order they were added.
 class Object {
  public:
-  explicit Object(ObjectKind kind) : kind_(kind) {}
-  virtual ~Object() = default;
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   ObjectKind kind() const { return kind_; }
+  std::size_t index() const { return index_; }
+
+ protected:
+  explicit Object(ObjectKind kind) : kind_(kind) {}
+  ~Object() = default;
 
  private:
+  friend class Graph;
   ObjectKind kind_;
+  std::size_t index_ = 0;
 };
 
+// An object's texts and items live in its graph's memory, which goes in one piece with the graph.
+using Memory = std::pmr::memory_resource*;
+
 struct StringObject : Object {
-  explicit StringObject(std::string t) : Object(ObjectKind::String), text(std::move(t)) {}
-  std::string text;  // UTF-8
+  StringObject(std::string_view t, Memory m) : Object(ObjectKind::String), text(t, m) {}
+  std::pmr::string text;  // UTF-8
 };
 
 struct ClassObject : Object {
-  explicit ClassObject(std::shared_ptr<const ClassInfo> i)
-      : Object(ObjectKind::Class), info(std::move(i)), values(info->members.size()) {}
+  ClassObject(std::shared_ptr<const ClassInfo> i, Memory m)
+      : Object(ObjectKind::Class), info(std::move(i)), values(info->members.size(), m) {}
   std::shared_ptr<const ClassInfo> info;
-  std::vector<Value> values;  // one per member, in the members' order
+  std::pmr::vector<Value> values;  // one per member, in the members' order
 };
 
 struct PrimitiveArrayObject : Object {
-  PrimitiveArrayObject(PrimitiveType t, std::vector<std::int32_t> v)
-      : Object(ObjectKind::PrimitiveArray), type(t), items(std::move(v)) {}
+  PrimitiveArrayObject(PrimitiveType t, std::span<const std::int32_t> v, std::size_t zeros, Memory m)
+      : Object(ObjectKind::PrimitiveArray), type(t), items(m) {
+    items.reserve(v.size() + zeros);
+    items.assign(v.begin(), v.end());
+    items.resize(v.size() + zeros);
+  }
   PrimitiveType type;
-  std::vector<std::int32_t> items;  // booleans as 0/1, bytes as 0..255
+  std::pmr::vector<std::int32_t> items;  // booleans as 0/1, bytes as 0..255
 };
 
 // Arrays of strings (element String), of objects (Object) or of a class (Class, SystemClass).
 struct ReferenceArrayObject : Object {
-  ReferenceArrayObject(TypeSpec e, std::size_t length)
-      : Object(ObjectKind::ReferenceArray), element(std::move(e)), items(length) {}
+  ReferenceArrayObject(TypeSpec e, std::size_t length, Memory m)
+      : Object(ObjectKind::ReferenceArray), element(std::move(e)), items(length, m) {}
   TypeSpec element;
-  std::vector<Value> items;
+  std::pmr::vector<Value> items;
 };
 
 class Graph {
  public:
-  Graph() = default;
-  Graph(Graph&&) = default;
-  Graph& operator=(Graph&&) = default;
+  // `expectedBytes`: about how much the objects will hold, to take the memory in few pieces.
+  explicit Graph(std::size_t expectedBytes = 0);
+  ~Graph();
+  Graph(Graph&&) noexcept;
+  Graph& operator=(Graph&&) noexcept;
 
-  StringObject& AddString(std::string text);
+  StringObject& AddString(std::string_view text);
   ClassObject& AddClass(std::shared_ptr<const ClassInfo> info);  // every value starts null
-  PrimitiveArrayObject& AddPrimitiveArray(PrimitiveType type, std::vector<std::int32_t> items);
+  // The items, then `zeros` more items 0 (room a list has left).
+  PrimitiveArrayObject& AddPrimitiveArray(PrimitiveType type, std::span<const std::int32_t> items,
+                                          std::size_t zeros = 0);
   ReferenceArrayObject& AddReferenceArray(TypeSpec element, std::size_t length);  // every item null
 
-  std::size_t size() const { return objects_.size(); }
+  std::size_t size() const;
+  const Object& at(std::size_t index) const;
+  // Whether `o` is an object of this graph.
+  bool Holds(const Object& o) const;
 
   Value root;  // the object the stream is about
 
  private:
+  struct Store;
   template <class T, class... A>
-  T& Add(A&&... args);
-  std::vector<std::unique_ptr<Object>> objects_;
+  T& Add(std::pmr::deque<T> Store::*objects, A&&... args);
+  std::unique_ptr<Store> store_;  // on the heap, so a moved graph's objects stay where they are
 };
 
 }  // namespace by::nrbf

@@ -42,7 +42,7 @@ std::optional<std::string> AsString(const Value& v, ReadBudget& budget) {
   auto* s = As<StringObject>(v, ObjectKind::String, "a string");
   if (!s) return std::nullopt;
   budget.Charge(s->text.size());
-  return s->text;
+  return std::string(s->text);
 }
 
 std::int32_t AsInt32(const Value& v) {
@@ -62,7 +62,7 @@ std::optional<std::vector<std::int32_t>> AsPrimitiveArray(const Value& v, Primit
   if (!a) return std::nullopt;
   if (a->type != type) throw FormatError("an array of primitives has the wrong type");
   budget.Charge(a->items.size() * sizeof(std::int32_t));
-  return a->items;
+  return std::vector<std::int32_t>(a->items.begin(), a->items.end());
 }
 
 const ReferenceArrayObject* AsReferenceArray(const Value& v, const TypeSpec& element, ReadBudget& budget) {

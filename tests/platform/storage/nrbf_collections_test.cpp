@@ -10,6 +10,8 @@ namespace by::nrbf {
 namespace {
 
 const TypeSpec kItem = TypeSpec::Class("G.Item", "Game, Version=1.0.0.0");
+const ListShape kIntList(PrimitiveType::Int32);
+const DictionaryShape kItemsByName(TypeSpec::String(), kItem);
 
 std::shared_ptr<const ClassInfo> ItemInfo() {
   return std::make_shared<const ClassInfo>(
@@ -47,7 +49,7 @@ TEST(NrbfCollections, AListKeepsTheSpareCapacityAndVersionOfOneFilledByAdd) {
   for (Case c : {Case{1, 4}, Case{4, 4}, Case{5, 8}, Case{70000, 131072}}) {
     Graph g;
     std::vector<std::int32_t> items(static_cast<std::size_t>(c.count), 9);
-    ClassObject& list = CollectionWriter(g).List(PrimitiveType::Int32, items);
+    ClassObject& list = CollectionWriter(g).List(kIntList, items);
     EXPECT_EQ(As<PrimitiveArrayObject>(list.values[0]).items.size(), static_cast<std::size_t>(c.capacity)) << c.count;
     EXPECT_EQ(list.values[1], Value(c.count));
     EXPECT_EQ(list.values[2], Value(c.count));
@@ -57,8 +59,8 @@ TEST(NrbfCollections, AListKeepsTheSpareCapacityAndVersionOfOneFilledByAdd) {
 TEST(NrbfCollections, NewEmptyListsShareOneEmptyArray) {
   Graph g;
   CollectionWriter writer(g);
-  ClassObject& a = writer.List(PrimitiveType::Int32, {});
-  ClassObject& b = writer.List(PrimitiveType::Int32, {});
+  ClassObject& a = writer.List(kIntList, {});
+  ClassObject& b = writer.List(kIntList, {});
   EXPECT_EQ(a.values[0], b.values[0]);
   EXPECT_TRUE(As<PrimitiveArrayObject>(a.values[0]).items.empty());
 }
@@ -70,7 +72,7 @@ TEST(NrbfCollections, ADictionaryHasBucketsOnlyOnceItHeldEntries) {
   for (Case c : {Case{0, 0}, Case{1, 3}, Case{3, 3}, Case{4, 7}, Case{18, 37}, Case{432, 919}}) {
     Graph g;
     auto entries = Entries(g, c.count);
-    ClassObject& d = CollectionWriter(g).Dictionary(TypeSpec::String(), kItem, entries);
+    ClassObject& d = CollectionWriter(g).Dictionary(kItemsByName, entries);
     EXPECT_EQ(d.values.size(), c.count == 0 ? 3u : 4u) << c.count;
     EXPECT_EQ(d.values[0], Value(c.count));  // Version
     EXPECT_EQ(d.values[2], Value(c.hashSize)) << c.count;
@@ -80,9 +82,9 @@ TEST(NrbfCollections, ADictionaryHasBucketsOnlyOnceItHeldEntries) {
 TEST(NrbfCollections, DictionariesWithOneKeyTypeShareTheDefaultComparer) {
   Graph g;
   CollectionWriter writer(g);
-  ClassObject& a = writer.Dictionary(TypeSpec::String(), kItem, {});
-  ClassObject& b = writer.Dictionary(TypeSpec::String(), TypeSpec::String(), {});
-  ClassObject& c = writer.Dictionary(TypeSpec::Primitive(PrimitiveType::Int32), kItem, {});
+  ClassObject& a = writer.Dictionary(kItemsByName, {});
+  ClassObject& b = writer.Dictionary(DictionaryShape(TypeSpec::String(), TypeSpec::String()), {});
+  ClassObject& c = writer.Dictionary(DictionaryShape(TypeSpec::Primitive(PrimitiveType::Int32), kItem), {});
   EXPECT_EQ(a.values[1], b.values[1]);
   EXPECT_NE(a.values[1], c.values[1]);
   EXPECT_EQ(As<ClassObject>(a.values[1]).info->name,
@@ -94,27 +96,25 @@ TEST(NrbfCollections, ReadBackThroughTheStream) {
   Graph g;
   CollectionWriter writer(g);
   auto holder = std::make_shared<const ClassInfo>(ClassInfo{
-      "G.H", "", {{"L", TypeSpec::SystemClass(ListClassName(PrimitiveType::Int32))},
-                  {"D", TypeSpec::SystemClass(DictionaryClassName(TypeSpec::String(), kItem))},
-                  {"E", TypeSpec::SystemClass(DictionaryClassName(TypeSpec::String(), kItem))}}, false});
+      "G.H", "", {{"L", kIntList.type()}, {"D", kItemsByName.type()}, {"E", kItemsByName.type()}}, false});
   ClassObject& h = g.AddClass(holder);
   std::vector<std::int32_t> items = {4, 5, 6, 7, 8};
   auto entries = Entries(g, 5);
-  h.values = {&writer.List(PrimitiveType::Int32, items), &writer.Dictionary(TypeSpec::String(), kItem, entries),
-              &writer.Dictionary(TypeSpec::String(), kItem, {})};
+  h.values = {&writer.List(kIntList, items), &writer.Dictionary(kItemsByName, entries),
+              &writer.Dictionary(kItemsByName, {})};
   g.root = &h;
   auto bytes = Encode(g);
   Graph back = Decode(bytes);
   auto& root = As<ClassObject>(back.root);
   ReadBudget budget(bytes.size());
-  EXPECT_EQ(ReadList(root.values[0], PrimitiveType::Int32, budget), items);
-  auto read = ReadDictionary(root.values[1], TypeSpec::String(), kItem, budget);
+  EXPECT_EQ(ReadList(root.values[0], kIntList, budget), items);
+  auto read = ReadDictionary(root.values[1], kItemsByName, budget);
   ASSERT_TRUE(read);
   ASSERT_EQ(read->size(), 5u);
   EXPECT_EQ(As<StringObject>((*read)[4].key).text, "k4");
   EXPECT_EQ(As<ClassObject>((*read)[4].value).values[0], Value(4));
-  EXPECT_EQ(ReadDictionary(root.values[2], TypeSpec::String(), kItem, budget)->size(), 0u);
-  EXPECT_EQ(ReadList(Null{}, PrimitiveType::Int32, budget), std::nullopt);
+  EXPECT_EQ(ReadDictionary(root.values[2], kItemsByName, budget)->size(), 0u);
+  EXPECT_EQ(ReadList(Null{}, kIntList, budget), std::nullopt);
 }
 
 TEST(NrbfCollections, ReadingRefusesCollectionsThatDoNotHoldTogether) {
@@ -128,7 +128,7 @@ TEST(NrbfCollections, ReadingRefusesCollectionsThatDoNotHoldTogether) {
       {"negative size", [](Graph&, ClassObject& l, ClassObject&) { l.values[1] = -1; }, true},
       {"no items array", [](Graph&, ClassObject& l, ClassObject&) { l.values[0] = Null{}; }, true},
       {"items of bytes",
-       [](Graph& g, ClassObject& l, ClassObject&) { l.values[0] = &g.AddPrimitiveArray(PrimitiveType::Byte, {1}); }, true},
+       [](Graph& g, ClassObject& l, ClassObject&) { l.values[0] = &g.AddPrimitiveArray(PrimitiveType::Byte, std::vector<std::int32_t>{1}); }, true},
       {"entries but no buckets", [](Graph&, ClassObject&, ClassObject& d) { d.values[2] = 0; }, false},
       {"null entries", [](Graph&, ClassObject&, ClassObject& d) { d.values[3] = Null{}; }, false},
       {"null key",
@@ -148,25 +148,25 @@ TEST(NrbfCollections, ReadingRefusesCollectionsThatDoNotHoldTogether) {
     CollectionWriter writer(g);
     std::vector<std::int32_t> items = {1, 2};
     auto entries = Entries(g, 2);
-    ClassObject& list = writer.List(PrimitiveType::Int32, items);
-    ClassObject& dictionary = writer.Dictionary(TypeSpec::String(), kItem, entries);
+    ClassObject& list = writer.List(kIntList, items);
+    ClassObject& dictionary = writer.Dictionary(kItemsByName, entries);
     c.spoil(g, list, dictionary);
     ReadBudget budget(1000);
     if (c.readList)
-      EXPECT_THROW(ReadList(&list, PrimitiveType::Int32, budget), FormatError) << c.name;
+      EXPECT_THROW(ReadList(&list, kIntList, budget), FormatError) << c.name;
     else
-      EXPECT_THROW(ReadDictionary(&dictionary, TypeSpec::String(), kItem, budget), FormatError) << c.name;
+      EXPECT_THROW(ReadDictionary(&dictionary, kItemsByName, budget), FormatError) << c.name;
   }
 }
 
 TEST(NrbfCollections, ABudgetStopsSharedObjectsFromUnfoldingWithoutBound) {
   Graph g;
   std::vector<std::int32_t> items(100000, 1);
-  ClassObject& list = CollectionWriter(g).List(PrimitiveType::Int32, items);
+  ClassObject& list = CollectionWriter(g).List(kIntList, items);
   ReadBudget budget(1000);  // a stream of 1000 bytes cannot honestly hold this list ten times
   EXPECT_THROW(
       {
-        for (int i = 0; i < 10; ++i) ReadList(&list, PrimitiveType::Int32, budget);
+        for (int i = 0; i < 10; ++i) ReadList(&list, kIntList, budget);
       },
       FormatError);
 }

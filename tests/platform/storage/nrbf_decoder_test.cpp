@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,6 +11,7 @@ namespace by::nrbf {
 namespace {
 
 using test::Bytes;
+using ::testing::ElementsAre;
 
 std::string DecodeError(const std::vector<std::uint8_t>& bytes) {
   try {
@@ -26,12 +28,12 @@ TEST(NrbfDecoder, ReadsBackWhatTheEncoderWroteAndSharesWhatWasShared) {
   ASSERT_EQ(root->info->name, "Demo.Root");
   EXPECT_EQ(root->info->library, "Lib");
   EXPECT_EQ(root->values[0], Value(7));
-  EXPECT_EQ(static_cast<StringObject*>(std::get<Object*>(root->values[1]))->text, "hé");
+  EXPECT_EQ(static_cast<StringObject*>(std::get<Object*>(root->values[1]))->text, std::string_view("hé"));
   EXPECT_EQ(root->values[1], root->values[2]);  // one string object
   auto* second = static_cast<ClassObject*>(std::get<Object*>(root->values[4]));
   EXPECT_EQ(second->info, root->info);  // ClassWithId shares the metadata
   EXPECT_EQ(second->values[3], root->values[3]);
-  EXPECT_EQ(static_cast<PrimitiveArrayObject*>(std::get<Object*>(root->values[3]))->items, (std::vector<int>{1, -2}));
+  EXPECT_THAT(static_cast<PrimitiveArrayObject*>(std::get<Object*>(root->values[3]))->items, ElementsAre(1, -2));
   EXPECT_EQ(Encode(g), test::DemoGraphBytes());
 }
 
@@ -44,7 +46,7 @@ TEST(NrbfDecoder, IgnoresBytesAfterTheEnd) {
 TEST(NrbfDecoder, AcceptsEveryLengthOfWellFormedUtf8) {
   const std::string text = "a\u00e9\u6728\U0001F642";  // 1, 2, 3 and 4 bytes
   Graph g = Decode(Bytes().Header().U8({6}).I32(1).Str(text).U8({11}).bytes);
-  EXPECT_EQ(static_cast<StringObject*>(std::get<Object*>(g.root))->text, text);
+  EXPECT_EQ(static_cast<StringObject*>(std::get<Object*>(g.root))->text, std::string_view(text));
 }
 
 TEST(NrbfDecoder, ACycleDecodesWithoutLooping) {

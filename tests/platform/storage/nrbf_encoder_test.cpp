@@ -98,8 +98,8 @@ TEST(NrbfEncoder, RefusesGraphsThatDoNotFitTheirTypes) {
       {"number in a string member", [](Graph&, ClassObject& o) { o.values[1] = 1; }},
       {"class in a string member", [](Graph&, ClassObject& o) { o.values[1] = &o; }},
       {"missing value", [](Graph&, ClassObject& o) { o.values.pop_back(); }},
-      {"byte item above 255", [](Graph& g, ClassObject&) { g.root = &g.AddPrimitiveArray(PrimitiveType::Byte, {256}); }},
-      {"boolean item 2", [](Graph& g, ClassObject&) { g.root = &g.AddPrimitiveArray(PrimitiveType::Boolean, {2}); }},
+      {"byte item above 255", [](Graph& g, ClassObject&) { g.root = &g.AddPrimitiveArray(PrimitiveType::Byte, std::vector<std::int32_t>{256}); }},
+      {"boolean item 2", [](Graph& g, ClassObject&) { g.root = &g.AddPrimitiveArray(PrimitiveType::Boolean, std::vector<std::int32_t>{2}); }},
   };
   for (const Case& c : cases) {
     Graph g;

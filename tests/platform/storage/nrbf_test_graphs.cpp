@@ -44,7 +44,7 @@ Graph DemoGraph() {
   ClassObject& second = g.AddClass(info);
   ClassObject& third = g.AddClass(info);
   StringObject& name = g.AddString("hé");
-  PrimitiveArrayObject& items = g.AddPrimitiveArray(PrimitiveType::Int32, {1, -2});
+  PrimitiveArrayObject& items = g.AddPrimitiveArray(PrimitiveType::Int32, std::vector<std::int32_t>{1, -2});
   root.values = {7, &name, &name, &items, &second, true};
   second.values = {2, Null{}, Null{}, &items, &third, false};
   third.values = {0, Null{}, Null{}, Null{}, Null{}, false};
