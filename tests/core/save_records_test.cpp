@@ -146,6 +146,15 @@ TEST_F(SpoiledSave, RecordsThatAreNotTheGamesFailWithTheReason) {
          Root().info = info;
        },
        "MainGame.GameSaveData"},
+      {"the records of another library",
+       [&] {
+         auto info = Copy(Root());
+         info->library = "Game, Version=1.2.0.0, Culture=neutral, PublicKeyToken=null";
+         Root().info = info;
+       },
+       "expected an object of class MainGame.GameSaveData of library \"Assembly-CSharp, Version=0.0.0.0, "
+       "Culture=neutral, PublicKeyToken=null\", found one of library \"Game, Version=1.2.0.0, Culture=neutral, "
+       "PublicKeyToken=null\""},
       {"a member of another type",
        [&] {
          auto info = Copy(Record(kPatterns, 0));

@@ -7,11 +7,31 @@ constexpr std::size_t kBudgetAllowance = std::size_t{1} << 20;
 constexpr std::size_t kBudgetPerStreamByte = 8;
 
 template <class T>
-const T* As(const Value& v, ObjectKind kind, const std::string& expected) {
+const T* As(const Value& v, ObjectKind kind, const char* expected) {
   if (std::holds_alternative<Null>(v)) return nullptr;
   auto* const* object = std::get_if<Object*>(&v);
-  if (!object || (*object)->kind() != kind) throw FormatError("expected " + expected);
+  if (!object || (*object)->kind() != kind) throw FormatError(std::string("expected ") + expected);
   return static_cast<const T*>(*object);
+}
+
+std::string LibraryName(const ClassInfo& info) {
+  return info.library.empty() ? "the system library" : "library \"" + info.library + "\"";
+}
+
+std::string MemberNames(const ClassInfo& info) {
+  std::string names;
+  for (const Member& m : info.members) names += (names.empty() ? "" : ", ") + m.name;
+  return "(" + names + ")";
+}
+
+// What differs between the class found and the one expected.
+std::string Mismatch(const ClassInfo& found, const ClassInfo& expected) {
+  std::string what = "expected an object of class " + expected.name;
+  if (found.name != expected.name) return what + ", found " + found.name;
+  if (found.library != expected.library)
+    return what + " of " + LibraryName(expected) + ", found one of " + LibraryName(found);
+  std::string members = what + " with the members " + MemberNames(expected) + ", found one with " + MemberNames(found);
+  return MemberNames(found) == MemberNames(expected) ? members + " of other types" : members;
 }
 
 }  // namespace
@@ -24,11 +44,15 @@ void ReadBudget::Charge(std::size_t bytes) {
 }
 
 const ClassObject* AsClass(const Value& v, const ClassInfo& expected) {
-  const std::string what = "an object of class " + expected.name;
-  auto* o = As<ClassObject>(v, ObjectKind::Class, what);
-  if (o && (o->info->name != expected.name || o->info->library != expected.library ||
-            o->info->members != expected.members))
-    throw FormatError("expected " + what + " with its members, found " + o->info->name);
+  if (std::holds_alternative<Null>(v)) return nullptr;
+  auto* const* object = std::get_if<Object*>(&v);
+  if (!object || (*object)->kind() != ObjectKind::Class)
+    throw FormatError("expected an object of class " + expected.name);
+  auto* o = static_cast<const ClassObject*>(*object);
+  const ClassInfo& found = *o->info;
+  if (&found != &expected &&
+      (found.name != expected.name || found.library != expected.library || found.members != expected.members))
+    throw FormatError(Mismatch(found, expected));
   return o;
 }
 
