@@ -61,6 +61,17 @@ struct Schema {
       {"ResourceGenerators", itemsCounts.type()},
       {"MiningZonesSolid", miningZones.type()},
       {"Chests", chests.type()}});
+  // Every class of the file, for the decoder to share.
+  std::vector<std::shared_ptr<const ClassInfo>> known = Known();
+
+ private:
+  std::vector<std::shared_ptr<const ClassInfo>> Known() const {
+    std::vector<std::shared_ptr<const ClassInfo>> all = {game, pattern, factory, thingsInfo, backPack, itemsCount,
+                                                         miningZone, chest, intList.info()};
+    for (const nrbf::DictionaryShape* d : {&patterns, &factories, &backPacks, &itemsCounts, &miningZones, &chests})
+      all.insert(all.end(), {d->empty(), d->filled(), d->pair(), d->comparer()});
+    return all;
+  }
 };
 
 const Schema& S() {
@@ -174,11 +185,11 @@ class GraphReader {
     auto entries = nrbf::ReadDictionary(v, shape, budget_);
     if (!entries) return std::nullopt;
     SaveMap<T> map;
+    map.Reserve(entries->size());
     for (const nrbf::DictionaryEntry& e : *entries) {
-      std::string key = *nrbf::AsString(e.key, budget_);
       T record = (this->*read)(nrbf::AsNonNullClass(e.value, valueClass));
-      if (!map.Insert(key, std::move(record)))
-        throw nrbf::FormatError("a dictionary holds the key \"" + key + "\" twice");
+      if (!map.Insert(*nrbf::AsString(e.key, budget_), std::move(record)))
+        throw nrbf::FormatError("a dictionary holds the key \"" + *nrbf::AsString(e.key, budget_) + "\" twice");
     }
     return map;
   }
@@ -221,7 +232,7 @@ class GraphReader {
 std::vector<std::uint8_t> EncodeSaveData(const GameSaveData& data) { return nrbf::Encode(GraphWriter().Build(data)); }
 
 GameSaveData DecodeSaveData(std::span<const std::uint8_t> bytes) {
-  nrbf::Graph graph = nrbf::Decode(bytes);
+  nrbf::Graph graph = nrbf::Decode(bytes, S().known);
   nrbf::ReadBudget budget(bytes.size());
   return GraphReader(budget).Read(graph);
 }

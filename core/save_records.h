@@ -5,6 +5,7 @@
 // empty collections.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,7 @@ class SaveMap {
   using Entry = std::pair<std::string, T>;
 
   const T* Find(std::string_view key) const {
-    auto it = index_.find(std::string(key));
+    auto it = index_.find(key);
     return it == index_.end() ? nullptr : &entries_[it->second].second;
   }
   // Inserts at the end, or replaces the value where it stands.
@@ -37,6 +38,10 @@ class SaveMap {
     entries_.emplace_back(std::move(key), std::move(value));
     return true;
   }
+  void Reserve(std::size_t n) {
+    entries_.reserve(n);
+    index_.reserve(n);
+  }
   void Clear() {
     entries_.clear();
     index_.clear();
@@ -48,8 +53,14 @@ class SaveMap {
   bool operator==(const SaveMap& other) const { return entries_ == other.entries_; }
 
  private:
+  // Looks keys up by view, without making a string of each.
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, std::size_t> index_;
+  std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;
 };
 
 // A pattern's filled nodes; when it is complete the list is empty.

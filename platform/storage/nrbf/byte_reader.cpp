@@ -23,10 +23,21 @@ Utf8Lead ReadLead(std::uint8_t lead) {
   return {0, 0, 0};
 }
 
+// Whether the 8 bytes at `p` are all ASCII.
+bool AsciiWord(const std::uint8_t* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return (word & 0x8080808080808080u) == 0;
+}
+
 // Well-formed UTF-8 as .NET writes it: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsWellFormedUtf8(std::span<const std::uint8_t> s) {
   std::size_t i = 0;
   while (i < s.size()) {
+    if (s.size() - i >= 8 && AsciiWord(s.data() + i)) {  // class and member names are ASCII
+      i += 8;
+      continue;
+    }
     if (s[i] < 0x80) {
       ++i;
       continue;
@@ -46,25 +57,10 @@ bool IsWellFormedUtf8(std::span<const std::uint8_t> s) {
 
 }  // namespace
 
-void ByteReader::Fail(const std::string& what) const {
-  throw FormatError(what + " (near byte " + std::to_string(pos_) + ")");
-}
+void ByteReader::FailShort() const { Fail("the stream ends too early"); }
 
-void ByteReader::Need(std::size_t n) const {
-  if (n > remaining()) Fail("the stream ends too early");
-}
-
-std::uint8_t ByteReader::U8() {
-  Need(1);
-  return bytes_[pos_++];
-}
-
-std::int32_t ByteReader::I32() {
-  Need(4);
-  std::uint32_t u = 0;
-  for (int k = 0; k < 4; ++k) u |= static_cast<std::uint32_t>(bytes_[pos_ + k]) << (8 * k);
-  pos_ += 4;
-  return static_cast<std::int32_t>(u);
+void ByteReader::FailAt(std::size_t offset, const std::string& what) {
+  throw FormatError(what + " (near byte " + std::to_string(offset) + ")");
 }
 
 std::string_view ByteReader::String() {
@@ -91,7 +87,7 @@ std::int32_t ByteReader::Primitive(PrimitiveType type) {
 
 void ByteReader::Primitives(PrimitiveType type, std::span<std::int32_t> items) {
   std::size_t size = wire::PrimitiveSize(type);
-  if (items.size() > remaining() / size) Fail("the stream ends too early");
+  if (items.size() > remaining() / size) FailShort();
   const std::uint8_t* in = bytes_.data() + pos_;
   if (type == PrimitiveType::Int32 && std::endian::native == std::endian::little) {
     std::memcpy(items.data(), in, items.size() * size);

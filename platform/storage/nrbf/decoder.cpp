@@ -1,7 +1,11 @@
 #include "platform/storage/nrbf/decoder.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/storage/nrbf/byte_reader.h"
 #include "platform/storage/nrbf/wire.h"
@@ -28,10 +32,64 @@ Value MakePrimitive(PrimitiveType type, std::int32_t bits) {
 
 bool HoldsReferences(BinaryType kind) { return kind != BinaryType::Primitive; }
 
+// Objects by id. Streams number objects from 1 up and structures from -1 down about as they come, so most
+// ids index a table; the others (a stream numbering its objects otherwise) go to a list sorted once the
+// stream has been read. Both cost far less than a hash table node per object.
+class ObjectIds {
+ public:
+  explicit ObjectIds(std::size_t streamBytes) : tableLimit_(streamBytes / 4 + 16) {}
+
+  // Fails at once for an id given twice that has its place in the table; Sort finds the others.
+  void Add(std::int32_t id, Object* o, std::size_t offset) {
+    if (auto slot = Slot(id)) {
+      if (*slot >= table_.size()) table_.resize(std::max(*slot + 1, 2 * table_.size()));
+      if (table_[*slot]) ByteReader::FailAt(offset, "an object id is used twice");
+      table_[*slot] = o;
+    } else {
+      others_.push_back({id, o, offset});
+    }
+  }
+
+  void Sort() {
+    std::sort(others_.begin(), others_.end(),
+              [](const Entry& a, const Entry& b) { return a.id < b.id || (a.id == b.id && a.offset < b.offset); });
+    auto twice = std::adjacent_find(others_.begin(), others_.end(),
+                                    [](const Entry& a, const Entry& b) { return a.id == b.id; });
+    if (twice != others_.end()) ByteReader::FailAt(std::next(twice)->offset, "an object id is used twice");
+  }
+
+  // After Sort; nullptr when the stream holds no such object.
+  Object* Find(std::int32_t id) const {
+    if (auto slot = Slot(id)) return *slot < table_.size() ? table_[*slot] : nullptr;
+    auto it = std::lower_bound(others_.begin(), others_.end(), id,
+                               [](const Entry& e, std::int32_t wanted) { return e.id < wanted; });
+    return it != others_.end() && it->id == id ? it->object : nullptr;
+  }
+
+ private:
+  struct Entry {
+    std::int32_t id;
+    Object* object;
+    std::size_t offset;  // of the record, for the error
+  };
+
+  // 1, -1, 2, -2, ... take slots 0, 1, 2, 3, ...; the table stays within a few times the stream's size.
+  std::optional<std::size_t> Slot(std::int32_t id) const {
+    auto magnitude = static_cast<std::size_t>(id < 0 ? -static_cast<std::int64_t>(id) : id);
+    if (magnitude == 0 || magnitude > tableLimit_) return std::nullopt;
+    return 2 * (magnitude - 1) + (id < 0 ? 1 : 0);
+  }
+
+  std::size_t tableLimit_;
+  std::vector<Object*> table_;
+  std::vector<Entry> others_;
+};
+
 class Decoder {
  public:
-  explicit Decoder(std::span<const std::uint8_t> bytes)
-      : r_(bytes), g_(kGraphBytesPerStreamByte * bytes.size()), budget_(bytes.size() + kNullRunAllowance) {}
+  Decoder(std::span<const std::uint8_t> bytes, std::span<const std::shared_ptr<const ClassInfo>> known)
+      : r_(bytes), g_(kGraphBytesPerStreamByte * bytes.size()), known_(known),
+        budget_(bytes.size() + kNullRunAllowance), objects_(bytes.size()) {}
 
   Graph Run() {
     ReadHeader();
@@ -43,10 +101,11 @@ class Decoder {
       else
         ReadObject(type, 0);
     }
+    objects_.Sort();
     Resolve();
-    auto root = objects_.find(rootId_);
-    if (root == objects_.end()) throw FormatError("the stream does not hold its root object");
-    g_.root = root->second;
+    Object* root = objects_.Find(rootId_);
+    if (!root) throw FormatError("the stream does not hold its root object");
+    g_.root = root;
     return std::move(g_);
   }
 
@@ -84,7 +143,7 @@ class Decoder {
 
   void Register(std::int32_t id, Object* o) {
     if (id == 0) r_.Fail("an object id is 0");
-    if (!objects_.emplace(id, o).second) r_.Fail("an object id is used twice");
+    objects_.Add(id, o, r_.offset());
   }
 
   // A record that defines an object, at the top level or in place of a member.
@@ -118,7 +177,7 @@ class Decoder {
       if (it == metadata_.end()) r_.Fail("a ClassWithId refers to metadata that was not read before it");
       info = it->second;
     } else {
-      info = ReadClassMetadata(type == RecordType::SystemClassWithMembersAndTypes, id);
+      info = Known(ReadClassMetadata(type == RecordType::SystemClassWithMembersAndTypes, id));
       metadata_[id] = info;
     }
     Charge(info->members.size());
@@ -140,6 +199,12 @@ class Decoder {
     for (Member& m : info->members) m.type.kind = ReadBinaryType();
     for (Member& m : info->members) ReadAdditionalInfo(m.type);
     if (!system) info->library = Library(r_.I32());
+    return info;
+  }
+
+  std::shared_ptr<const ClassInfo> Known(std::shared_ptr<const ClassInfo> info) const {
+    for (const auto& k : known_)
+      if (*k == *info) return k;
     return info;
   }
 
@@ -254,25 +319,28 @@ class Decoder {
 
   void Resolve() {
     for (const Fixup& f : fixups_) {
-      auto it = objects_.find(f.id);
-      if (it == objects_.end())
+      Object* o = objects_.Find(f.id);
+      if (!o)
         throw FormatError("a reference names object " + std::to_string(f.id) + ", which the stream does not hold");
-      (*f.values)[f.index] = it->second;
+      (*f.values)[f.index] = o;
     }
   }
 
   ByteReader r_;
   Graph g_;
+  std::span<const std::shared_ptr<const ClassInfo>> known_;
   std::int32_t rootId_ = 0;
   std::size_t budget_;  // items the stream may still claim
   std::unordered_map<std::int32_t, std::string> libraries_;
-  std::unordered_map<std::int32_t, Object*> objects_;
+  ObjectIds objects_;
   std::unordered_map<std::int32_t, std::shared_ptr<const ClassInfo>> metadata_;
   std::vector<Fixup> fixups_;
 };
 
 }  // namespace
 
-Graph Decode(std::span<const std::uint8_t> bytes) { return Decoder(bytes).Run(); }
+Graph Decode(std::span<const std::uint8_t> bytes, std::span<const std::shared_ptr<const ClassInfo>> known) {
+  return Decoder(bytes, known).Run();
+}
 
 }  // namespace by::nrbf

@@ -2,6 +2,7 @@
 // The object graph of an MS-NRBF stream (the .NET binary serialisation format): classes described by
 // library, full name and typed members; strings; arrays of primitives and of references; null. The graph
 // owns its objects; values point at them, so an object may be shared and graphs may have cycles.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -120,10 +121,8 @@ struct ClassObject : Object {
 
 struct PrimitiveArrayObject : Object {
   PrimitiveArrayObject(PrimitiveType t, std::span<const std::int32_t> v, std::size_t zeros, Memory m)
-      : Object(ObjectKind::PrimitiveArray), type(t), items(m) {
-    items.reserve(v.size() + zeros);
-    items.assign(v.begin(), v.end());
-    items.resize(v.size() + zeros);
+      : Object(ObjectKind::PrimitiveArray), type(t), items(v.size() + zeros, m) {
+    std::copy(v.begin(), v.end(), items.begin());  // a memmove, where assign would copy item by item
   }
   PrimitiveType type;
   std::pmr::vector<std::int32_t> items;  // booleans as 0/1, bytes as 0..255

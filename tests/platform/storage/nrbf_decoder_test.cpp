@@ -37,6 +37,22 @@ TEST(NrbfDecoder, ReadsBackWhatTheEncoderWroteAndSharesWhatWasShared) {
   EXPECT_EQ(Encode(g), test::DemoGraphBytes());
 }
 
+TEST(NrbfDecoder, AClassDescribedAlikeIsTheCallersOwnAndAnyOtherIsTheStreams) {
+  auto demo = static_cast<ClassObject*>(std::get<Object*>(test::DemoGraph().root))->info;
+  auto renamed = std::make_shared<const ClassInfo>(ClassInfo{demo->name, "Other", demo->members, false});
+  std::vector<std::shared_ptr<const ClassInfo>> known = {renamed, demo};
+  Graph g = Decode(test::DemoGraphBytes(), known);
+  auto* root = static_cast<ClassObject*>(std::get<Object*>(g.root));
+  EXPECT_EQ(root->info, demo);
+  EXPECT_EQ(static_cast<ClassObject*>(std::get<Object*>(root->values[4]))->info, demo);
+
+  known = {renamed};
+  Graph other = Decode(test::DemoGraphBytes(), known);
+  auto* info = static_cast<ClassObject*>(std::get<Object*>(other.root))->info.get();
+  EXPECT_NE(info, renamed.get());
+  EXPECT_EQ(*info, *demo);
+}
+
 TEST(NrbfDecoder, IgnoresBytesAfterTheEnd) {
   auto bytes = test::DemoGraphBytes();
   bytes.insert(bytes.end(), {0xde, 0xad, 0xbe, 0xef});
@@ -95,7 +111,8 @@ TEST(NrbfDecoder, RejectsMalformedAndHostileStreamsWithAClearError) {
       {"UTF-8 surrogate", Bytes().Header().U8({6}).I32(1).U8({3, 0xed, 0xa0, 0x80}).bytes, "not valid UTF-8"},
       {"dangling reference", OneMember({2}).U8({9}).I32(9).U8({11}).bytes, "names object 9"},
       {"missing root", Bytes().Header(5).U8({6}).I32(1).Str("x").U8({11}).bytes, "does not hold its root"},
-      {"id used twice", Bytes().Header().U8({6}).I32(1).Str("x").U8({6}).I32(1).Str("y").bytes, "used twice"},
+      {"id used twice", Bytes().Header().U8({6}).I32(1).Str("x").U8({6}).I32(1).Str("y").U8({11}).bytes,
+       "used twice (near byte 31)"},
       {"id 0", Bytes().Header().U8({6}).I32(0).Str("x").bytes, "object id is 0"},
       {"unknown metadata", Bytes().Header().U8({1}).I32(1).I32(7).bytes, "refers to metadata"},
       {"unknown library", Bytes().Header().U8({5}).I32(1).Str("C").I32(0).I32(3).bytes, "library that was not declared"},
