@@ -13,6 +13,7 @@
 
 #include "core/save_data_codec.h"
 #include "core/save_data_json.h"
+#include "platform/storage/nrbf/graph.h"
 #include "save_test_cases.h"
 
 namespace by {
@@ -49,7 +50,8 @@ class SaveInterop : public ::testing::TestWithParam<std::string> {
     std::string sources = std::string(BLOCKYARD_TEST_DIR) + "/fixtures/save_interop.cs " + BLOCKYARD_TEST_DIR +
                           "/../../tools/dotnet/save_records.cs";
     // The library name in the files is the game's: the program's assembly is "Assembly-CSharp".
-    compiled_ = Succeeds("mcs -out:" + (*dir_ / "Assembly-CSharp.exe").string() + " " + sources);
+    compiled_ = Succeeds("mcs -out:" + (*dir_ / "Assembly-CSharp.exe").string() + " " + sources) &&
+                Succeeds("mcs -out:" + (*dir_ / "Other-Game.exe").string() + " " + sources);
   }
   static void TearDownTestSuite() {
     if (!dir_) return;
@@ -63,8 +65,8 @@ class SaveInterop : public ::testing::TestWithParam<std::string> {
     ASSERT_TRUE(compiled_) << "the C# test program does not compile";
   }
   static fs::path File(const std::string& name) { return *dir_ / name; }
-  static bool Mono(const std::string& args) {
-    return Succeeds("mono " + File("Assembly-CSharp.exe").string() + " " + args);
+  static bool Mono(const std::string& args, const std::string& program = "Assembly-CSharp.exe") {
+    return Succeeds("mono " + File(program).string() + " " + args);
   }
 
   static fs::path* dir_;
@@ -91,6 +93,19 @@ TEST_P(SaveInterop, DotNetReadsOurFilesFieldByField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveInterop, ::testing::Values("mixed", "nulls", "large"));
+
+TEST_F(SaveInterop, ASaveOfAnotherLibraryIsRefusedNamingBothLibraries) {
+  ASSERT_TRUE(Mono("write mixed " + File("other.dotnet").string(), "Other-Game.exe"));
+  try {
+    DecodeSaveData(ReadBytes(File("other.dotnet")));
+    ADD_FAILURE() << "decoded";
+  } catch (const nrbf::FormatError& e) {
+    EXPECT_STREQ(e.what(),
+                 "expected an object of class MainGame.GameSaveData of library \"Assembly-CSharp, Version=0.0.0.0, "
+                 "Culture=neutral, PublicKeyToken=null\", found one of library \"Other-Game, Version=0.0.0.0, "
+                 "Culture=neutral, PublicKeyToken=null\"");
+  }
+}
 
 }  // namespace
 }  // namespace by
