@@ -211,9 +211,16 @@ BackPackSaveData BackPackController::GetSaveData() const {
 
 void BackPackController::LoadSaveData(const BackPackSaveData& data, const ThingsOptions& catalogue) {
   Transform& at = Root();
+  std::vector<std::string_view> unknown;  // each logged once
   for (auto& info : data.SavedThings.value_or(std::vector<BackPackSaveData::ThingsInfo>{})) {
     ThingConfigPtr kind = catalogue.FindByName(info.ThingName);
-    if (!kind) continue;
+    if (!kind) {
+      if (std::find(unknown.begin(), unknown.end(), info.ThingName) == unknown.end()) {
+        unknown.push_back(info.ThingName);
+        Log::Warning("Backpack " + GetSaveName() + ": saved things of unknown kind \"" + info.ThingName + "\" dropped");
+      }
+      continue;
+    }
     for (int i = 0; i < info.Count && CanAddThing(kind.get()); ++i)
       AddThing(kind->CrateOne(at.position(), at.rotation()), false);
   }

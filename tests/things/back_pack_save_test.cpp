@@ -47,6 +47,18 @@ TEST_F(BackPackSave, TheStackRoundTripsThroughARestartGroupedByKind) {
   EXPECT_TRUE(w.Errors().empty()) << w.Errors().front();
 }
 
+TEST_F(BackPackSave, SavedThingsOfAKindTheGameNoLongerHasAreDroppedWithOneLogLine) {
+  LoadLevel();
+  Log::Clear();
+  pack->LoadSaveData({std::vector<BackPackSaveData::ThingsInfo>{{"Gone", 3}, {"Logs", 1}, {"Gone", 2}}},
+                     *Game::GameConfig().ThingsOptions);
+  EXPECT_EQ(Kinds(), (std::vector<std::string>{"Logs"}));
+  std::vector<std::string> lines;
+  for (const LogEntry& e : Log::Entries())
+    if (e.message.find("Gone") != std::string::npos) lines.push_back(e.message);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Backpack PlayerBpck: saved things of unknown kind \"Gone\" dropped"}));
+}
+
 TEST_F(BackPackSave, AFinishedLevelLeavesTheNextOneAnEmptyBackpack) {
   LoadLevel();
   Fill("Wool", 4);
