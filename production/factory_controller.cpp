@@ -1,6 +1,7 @@
 #include "production/factory_controller.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/game.h"
 #include "core/saves_controller.h"
@@ -34,6 +35,14 @@ constexpr int kPileDepth = 3;
 constexpr int kEstimatedCap = 9999;
 constexpr double kIdleCheckSeconds = 0.2;  // real time
 constexpr double kWorkEffectSeconds = 0.2;  // game time
+
+// The most a pile holds in play: inputs stop at their maximum; an output pile takes a whole batch while it
+// holds fewer than its maximum, so it may end a batch less one above it.
+int PileLimit(const FactoryController::Pile& pile, bool input) {
+  long long most = std::max(pile.Info.MaxThingsInStack, 0);
+  if (!input) most += std::max(pile.Info.Count, 1) - 1;
+  return static_cast<int>(std::min<long long>(most, std::numeric_limits<int>::max()));
+}
 
 void PlayDropSound(BackPackController& backpack) {
   if (auto* sound = backpack.GetComponent<IDropItemSound>()) sound->PlayDropItem();
@@ -396,18 +405,24 @@ FactorySaveData FactoryController::GetSaveData() const {
 void FactoryController::LoadSaveData(const FactorySaveData* record) {
   InitializeVisuals();
   if (!record) return;
+  // A saved count above what the pile can hold (a damaged or edited file) would make that many things.
+  bool capped = false;
   auto refill = [&](std::vector<Pile>& piles, const std::optional<std::vector<std::int32_t>>& counts, bool input) {
     if (!counts) return;
-    for (size_t i = 0; i < piles.size() && i < counts->size(); ++i)
-      for (int n = 0; n < (*counts)[i]; ++n) {
-        Pile& pile = piles[i];
+    for (size_t i = 0; i < piles.size() && i < counts->size(); ++i) {
+      Pile& pile = piles[i];
+      int count = std::min((*counts)[i], PileLimit(pile, input));
+      capped |= count < (*counts)[i];
+      for (int n = 0; n < count; ++n) {
         Vec3 cell = input ? InCell(pile, pile.Size()) : OutCell(pile, pile.Size());
         AddToPile(pile, pile.Info.Thing->CrateOne(transform().position(), kIdentity), cell,
                   input ? InSide().scale : OutSide().scale);
       }
+    }
   };
   refill(inPiles_, record->InCounts, true);
   refill(outPiles_, record->OutCounts, false);
+  if (capped) Log::Warning("Factory " + GetSaveName() + ": saved piles above their limit were loaded at the limit");
   OnChange.SafeInvoke();
 }
 

@@ -130,7 +130,10 @@ Tween& Tween::SetUpdate(bool independentOfTimeScale) {
 }
 
 Tween& Tween::SetTarget(const TweenTarget& target) {
-  if (auto c = core()) c->target = target;
+  if (auto c = core()) {
+    c->target = target;
+    Tweens::Get().Retarget(c);
+  }
   return *this;
 }
 

@@ -65,6 +65,12 @@ void TweenCore::Complete() {
   Goto(TotalDuration());
 }
 
+std::shared_ptr<TweenCore> TweenCore::Root() {
+  std::shared_ptr<TweenCore> root = shared_from_this();
+  while (auto outer = root->sequence_.lock()) root = outer;
+  return root;
+}
+
 void TweenCore::Rewind() {
   if (started_) ShowStart();
   Reset();

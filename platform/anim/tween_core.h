@@ -1,6 +1,7 @@
 #pragma once
 // The state and clock of one tween; leaf kinds say what they animate, sequences place other tweens on a
 // time line. Game code uses the handles in tween.h.
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -24,6 +25,7 @@ class TweenTarget {
   TweenTarget(const Transform& t);
 
   bool IsSet() const { return set_; }
+  const void* id() const { return id_; }
   bool Alive() const { return !set_ || !life_.expired(); }
   bool operator==(const TweenTarget& o) const { return set_ && o.set_ && id_ == o.id_ && Alive(); }
 
@@ -35,7 +37,7 @@ class TweenTarget {
 
 namespace detail {
 
-class TweenCore {
+class TweenCore : public std::enable_shared_from_this<TweenCore> {
  public:
   TweenCore(float duration, Ease ease) : duration(duration), ease(ease) {}
   virtual ~TweenCore() = default;
@@ -51,6 +53,7 @@ class TweenCore {
   TweenTarget target;
   std::function<void()> onUpdate;
   std::function<void()> onComplete;
+  std::uint64_t added = 0;  // the order in which the world's tweens were made
 
   // ---- state ----
   bool started() const { return started_; }
@@ -74,7 +77,12 @@ class TweenCore {
   void Rewind();
   // Ready to play again from where it stands (a yoyo sequence turning forward).
   void Reset();
-  void MarkNested() { nested_ = true; }
+  void MarkNested(std::weak_ptr<TweenCore> sequence) {
+    nested_ = true;
+    sequence_ = std::move(sequence);
+  }
+  // The tween that plays this one: the outermost sequence it sits in, or itself.
+  std::shared_ptr<TweenCore> Root();
   // Whether this tween, or one nested in it, animates `t`.
   virtual bool Targets(const TweenTarget& t) const { return target == t; }
 
@@ -99,6 +107,7 @@ class TweenCore {
   bool completed_ = false;
   bool killed_ = false;
   bool nested_ = false;
+  std::weak_ptr<TweenCore> sequence_;  // the one it sits in
 };
 
 }  // namespace detail

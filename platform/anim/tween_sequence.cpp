@@ -25,7 +25,7 @@ bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween) {
   }
   // An endless tween would make the sequence endless; inside one it plays a single loop.
   if (tween->loops < 0) tween->loops = 1;
-  tween->MarkNested();
+  tween->MarkNested(weak_from_this());
   at = std::max(at, 0.0);
   items_.push_back(Item{at, tween, nullptr, false});
   lastStart_ = at;

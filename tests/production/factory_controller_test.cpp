@@ -393,5 +393,26 @@ TEST_F(Factories, SavedPilesReloadPoppingInWithTheirCreationTween) {
                                          ThingPositionHelper::OutDirectionPill(1, GlobalConstants::Things::STOCK_OFFSET, 3, 3));
 }
 
+TEST_F(Factories, SavedPilesAboveTheirLimitLoadAtTheLimitWithOneLogLine) {
+  // An output pile may end a batch of 3 less one above its maximum of 63; an input pile stops at 63.
+  Saved({100000, 2147483647}, {2147483647});
+  LoadFactory({"Logs", "Stone"}, {"Planks*3"}, 100);
+  EXPECT_EQ(InPile(0), 63);
+  EXPECT_EQ(InPile(1), 63);
+  EXPECT_EQ(OutPile(), 65);
+  int lines = 0;
+  for (const LogEntry& e : Log::Entries()) lines += e.message.find("Factory TestSaw: saved piles") == 0;
+  EXPECT_EQ(lines, 1);
+
+  Saved({63, -5}, {65});  // at the limits, and a negative count: as saved, nothing made, no line
+  Restart();
+  Log::Clear();
+  LoadFactory({"Logs", "Stone"}, {"Planks*3"}, 100);
+  EXPECT_EQ(InPile(0), 63);
+  EXPECT_EQ(InPile(1), 0);
+  EXPECT_EQ(OutPile(), 65);
+  EXPECT_TRUE(Log::Entries().empty()) << Log::Entries().front().message;
+}
+
 }  // namespace
 }  // namespace by

@@ -272,6 +272,24 @@ TEST_F(Tweening, KillingANestedTweensTargetEndsItsWholeSequence) {
   EXPECT_LT(t.localScale().x, 2.0f);
 }
 
+TEST_F(Tweening, KillByTargetFindsRetargetedTweensUnderTheirNewTargetAndCompletesInTheOrderMade) {
+  GameObject* other = World::Get().CreateObject("Other");
+  std::vector<std::string> order;
+  Sequence s = Tween::NewSequence();
+  s.Append(Tween::Float(0, 1, 1.0f, [](float) {}).SetTarget(t)).OnComplete([&] { order.push_back("sequence"); });
+  Tween::Move(t, {1, 0, 0}, 1.0f).OnComplete([&] { order.push_back("move"); });
+  Tween moved = Tween::Scale(t, 2.0f, 1.0f).OnComplete([&] { order.push_back("retargeted"); });
+  moved.SetTarget(other->transform());
+  for (int i = 0; i < 2000; ++i) Tween::Scale(other->transform(), 1.0f, 5.0f);  // many on another target
+  w.Step();
+  EXPECT_EQ(Tweens::Get().Kill(t, true), 2);
+  EXPECT_EQ(order, (std::vector<std::string>{"sequence", "move"}));
+  EXPECT_TRUE(moved.IsActive());
+  EXPECT_EQ(Tweens::Get().Kill(other->transform()), 2001);
+  EXPECT_FALSE(Tweens::Get().IsTweening(t));
+  EXPECT_EQ(Tweens::Get().Count(), 0);
+}
+
 TEST_F(Tweening, SequenceLoopsReplayTheirCallbacksAndYoyoPlaysBackWithoutThem) {
   Timeline log;
   Sequence s = Tween::NewSequence();
