@@ -422,7 +422,7 @@ void FactoryController::LoadSaveData(const FactorySaveData* record) {
   };
   refill(inPiles_, record->InCounts, true);
   refill(outPiles_, record->OutCounts, false);
-  if (capped) Log::Warning("Factory " + GetSaveName() + ": saved piles above their limit were loaded at the limit");
+  if (capped) Log::Error("Factory " + GetSaveName() + ": saved piles above their limit were loaded at the limit");
   OnChange.SafeInvoke();
 }
 

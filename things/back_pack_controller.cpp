@@ -217,7 +217,7 @@ void BackPackController::LoadSaveData(const BackPackSaveData& data, const Things
     if (!kind) {
       if (std::find(unknown.begin(), unknown.end(), info.ThingName) == unknown.end()) {
         unknown.push_back(info.ThingName);
-        Log::Warning("Backpack " + GetSaveName() + ": saved things of unknown kind \"" + info.ThingName + "\" dropped");
+        Log::Error("Backpack " + GetSaveName() + ": saved things of unknown kind \"" + info.ThingName + "\" dropped");
       }
       continue;
     }

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/save_data_codec.h"
+#include "platform/storage/nrbf/decoder.h"
+#include "platform/storage/nrbf/encoder.h"
 #include "program_run.h"
 
 namespace by::test {
@@ -134,6 +137,41 @@ std::vector<BadInput> RemoteConfigurations() {
   return rows;
 }
 
+// A save of the first biome written by a program whose library has another name.
+std::string SaveOfAnotherLibrary() {
+  nrbf::Graph graph = nrbf::Decode(EncodeSaveData(GameSaveData{}));
+  auto& root = static_cast<nrbf::ClassObject&>(*std::get<nrbf::Object*>(graph.root));
+  auto info = std::make_shared<nrbf::ClassInfo>(*root.info);
+  info->library = "Other-Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+  root.info = info;
+  auto bytes = nrbf::Encode(graph);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+std::string Save(const GameSaveData& data) {
+  auto bytes = EncodeSaveData(data);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// The player's backpack with logs and a kind the game does not have.
+std::string BackpackOfAnUnknownKind() {
+  GameSaveData d;
+  d.AddBackPack("PlayerBpck", {std::vector<BackPackSaveData::ThingsInfo>{{"Gone", 3}, {"Logs", 2}}});
+  return Save(d);
+}
+
+std::vector<BadInput> SaveFiles() {
+  return {
+      {"SaveOfAnotherLibrary", Given::Save, SaveOfAnotherLibrary(), 0,
+       "error: The save file cannot be decoded: Save_sc_0_0.dat (expected an object of class MainGame.GameSaveData "
+       "of library \"Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null\", found one of library "
+       "\"Other-Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null\")",
+       kFirstLevelPaid},
+      {"BackpackThingOfAnUnknownKind", Given::Save, BackpackOfAnUnknownKind(), 0,
+       "error: Backpack PlayerBpck: saved things of unknown kind \"Gone\" dropped", kFirstLevelPaid},
+  };
+}
+
 BadInput Refused(const std::string& name, const std::string& args, const std::string& value) {
   return {name, Given::CommandLine, args, 2, "blockyard: bad value for " + value, kNothingWritten};
 }
@@ -243,6 +281,7 @@ std::string RowName(const testing::TestParamInfo<BadInput>& info) { return info.
 
 INSTANTIATE_TEST_SUITE_P(RemoteConfiguration, BadInputRun, testing::ValuesIn(RemoteConfigurations()), RowName);
 INSTANTIATE_TEST_SUITE_P(CommandLine, BadInputRun, testing::ValuesIn(CommandLines()), RowName);
+INSTANTIATE_TEST_SUITE_P(SaveFile, BadInputRun, testing::ValuesIn(SaveFiles()), RowName);
 
 }  // namespace
 }  // namespace by::test

@@ -198,7 +198,7 @@ TEST_F(BackPack, AStackIsSavedPerKindAndLoadsGroupedByKindAsFarAsItFits) {
   pack->LoadSaveData(saved, *Game::GameConfig().ThingsOptions);
   EXPECT_EQ(Kinds(), (std::vector<std::string>{"Logs", "Logs", "Planks", "Wool"}));
   EXPECT_EQ(changes, 5);  // every addition, then the load itself
-  EXPECT_TRUE(w.Errors().empty());
+  EXPECT_EQ(w.Errors(), (std::vector<std::string>{"Backpack UnitBpck: saved things of unknown kind \"Unobtainium\" dropped"}));
   w.StepSeconds(0.5);
   ExpectNear(pack->MyThings()[3]->Position(), Vec3(0, 1, -0.5f) + pack->GetOffset(3));
 }
