@@ -106,6 +106,7 @@ void AutoplayBot::NewLevel(GameObject& level, double now) {
   tapped_ = false;
   goal_ = {};
   avoidUntil_.clear();
+  shopping_.NewLevel();
   report_.LevelStarted(now);
 }
 
@@ -127,6 +128,7 @@ void AutoplayBot::AtFinish() {
 }
 
 void AutoplayBot::Play(double now) {
+  if (Shop(now)) return;
   if (now >= nextDecision_) {
     nextDecision_ = now + kDecideEvery;
     Look look = Look::Now();
@@ -140,6 +142,19 @@ void AutoplayBot::Play(double now) {
     return Steer(Vec2(0));
   }
   Steer(steering_.Towards(player.position(), Aim(player), now));
+}
+
+bool AutoplayBot::Shop(double now) {
+  PlayerView player = screen::Player();
+  UpgradeShopping::Step step = shopping_.Frame(player, now);
+  if (!step.busy) return false;
+  if (step.walkTo) {
+    Steer(steering_.Towards(player.position(), *step.walkTo, now));
+  } else {
+    steering_.Reset();
+    Steer(Vec2(0));
+  }
+  return true;
 }
 
 void AutoplayBot::Rethink(const Look& look, double now) {

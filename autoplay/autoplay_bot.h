@@ -8,6 +8,7 @@
 #include "autoplay/goal.h"
 #include "autoplay/progress_report.h"
 #include "autoplay/steering.h"
+#include "autoplay/upgrade_shopping.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 
@@ -34,6 +35,8 @@ class AutoplayBot {
   void Frame();
   void NewLevel(GameObject& level, double now);
   void Play(double now);
+  // A visit to the upgrade spot, when it is under way: true while it has the controls.
+  bool Shop(double now);
   // Looks at the screen: keeps the goal while it makes sense and moves, else picks another.
   void Rethink(const Look& look, double now);
   void SetGoal(Goal goal, double now);
@@ -46,6 +49,7 @@ class AutoplayBot {
   Settings settings_;
   Steering steering_;
   ProgressReport report_;
+  UpgradeShopping shopping_;
   Goal goal_;
   std::map<const GameObject*, double> avoidUntil_;  // targets it gave up on, until that game time
   double progressAt_ = 0;  // when the backpack last changed or the goal was set

@@ -8,6 +8,7 @@
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
+#include "platform/core/trace.h"
 #include "platform/sdk/sdk.h"
 
 namespace by {
@@ -17,10 +18,11 @@ namespace {
 const std::pair<const char*, UpgradeType> kRemoteNames[] = {
     {"Speed", UpgradeType::Speed}, {"Backpack", UpgradeType::Backpack}, {"Mine Chance", UpgradeType::MineExtraChance}};
 
-void ReportUpgrade(UpgradeType type, int level) {
+void ReportUpgrade(UpgradeType type, int level, bool usingMoney) {
   Sdk::ReportEvent("UserUpgrade", {{"level", level},
                                    {"levelIndex", Game::PlayerData().CurrentLevelIndex()},
                                    {"type", UpgradeTypeName(type)}});
+  Trace::Event("upgrade_bought", {{"type", UpgradeTypeName(type)}, {"level", level}, {"paid", usingMoney}});
 }
 
 }  // namespace
@@ -106,7 +108,7 @@ bool CharacterUpgradesController::UpgradeCharacteristics(UpgradeType type, bool 
   }
   element.IncreaseLevel(*ladder);
   OnUpgradeIncreased.SafeInvoke(type);
-  ReportUpgrade(type, element.Level());
+  ReportUpgrade(type, element.Level(), usingMoney);
   return true;
 }
 

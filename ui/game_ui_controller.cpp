@@ -5,6 +5,9 @@
 #include "core/in_game_controller_base.h"
 #include "platform/core/registry.h"
 #include "ui/base_rewarded_finish_panel.h"
+#include "ui/insufficient_funds_panel.h"
+#include "ui/upgrades_panel.h"
+#include "ui/upgrades_ui_element.h"
 
 namespace by {
 
@@ -23,6 +26,9 @@ void GameUIController::Awake() {
   TheInstance() = this;
   useDebugPanel_ = Game::GameConfig().UseDebugPanel;
   if (finishPanel) finishPanel->gameObject().SetActive(false);
+  if (upgradesPanel) upgradesPanel->Deactivate();
+  if (insufficientFundsPanel) insufficientFundsPanel->Deactivate();
+  if (upgradesElement) upgradesElement->Deactivate();
 }
 
 void GameUIController::Start() {
@@ -38,6 +44,15 @@ void GameUIController::ShowFinishBoard() {
   if (finishPanel) finishPanel->Show();
 }
 
-void GameUIController::OnChangeInGameState(GameState) {}
+void GameUIController::ShowUpgradesPanel() {
+  if (upgradesPanel) upgradesPanel->Show();
+}
+
+// The finish panel takes the screen.
+void GameUIController::OnChangeInGameState(GameState state) {
+  if (state != GameState::Finished) return;
+  if (upgradesPanel && upgradesPanel->gameObject().activeSelf()) upgradesPanel->Hide();
+  if (insufficientFundsPanel && insufficientFundsPanel->gameObject().activeSelf()) insufficientFundsPanel->Hide();
+}
 
 }  // namespace by

@@ -10,24 +10,37 @@
 namespace by {
 
 class BaseRewardedFinishPanel;
+class InsufficientFundsPanel;
+class UpgradesPanel;
+class UpgradesUIElement;
 
 class GameUIController : public Behaviour, public IFinishBoard {
  public:
   Ref<BaseRewardedFinishPanel> finishPanel;
   Ref<MoneyInfoBlock> moneyBlock;
+  Ref<by::UpgradesPanel> upgradesPanel;
+  Ref<by::InsufficientFundsPanel> insufficientFundsPanel;
+  Ref<UpgradesUIElement> upgradesElement;  // the button the upgrade spots show
 
   template <class D> static void Describe(D& d) {
     d("finishPanel", &GameUIController::finishPanel);
     d("moneyBlock", &GameUIController::moneyBlock);
+    d("upgradesPanel", &GameUIController::upgradesPanel);
+    d("insufficientFundsPanel", &GameUIController::insufficientFundsPanel);
+    d("upgradesElement", &GameUIController::upgradesElement);
   }
 
   static GameUIController* Instance();
 
   BaseRewardedFinishPanel* FinishPanel() const { return finishPanel.get(); }
   MoneyInfoBlock* MoneyBlock() const { return moneyBlock.get(); }
+  by::UpgradesPanel* UpgradesPanel() const { return upgradesPanel.get(); }
+  by::InsufficientFundsPanel* InsufficientFundsPanel() const { return insufficientFundsPanel.get(); }
+  UpgradesUIElement* UpgradesElement() const { return upgradesElement.get(); }
   bool useDebugPanel() const { return useDebugPanel_; }
 
   void ShowFinishBoard() override;
+  void ShowUpgradesPanel();
 
   // The interface's part of each level state.
   virtual void OnChangeInGameState(GameState state);

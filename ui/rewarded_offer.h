@@ -16,6 +16,9 @@ class RewardedOffer {
   // onShowed(true) once the advertisement was watched to its end, onShowed(false) when it closed without.
   static void ShowRewarded(RewardType type, std::function<void(bool)> onShowed);
   static int RewardMultiplier() { return kRewardsMultiply; }
+  // Whether character upgrades may be taken for an advertisement: "UseUpgradeAds" of the remote
+  // "rewardedInfo" document, off when it is missing or does not parse.
+  static bool UseUpgradeAds();
   // Analytics: the offer was shown to the player.
   static void ReportOffer(RewardType type);
 };
