@@ -45,7 +45,8 @@ std::string ColorFromFirstDifference(const std::string& text, const std::string&
   size_t n = std::min(text.size(), plain.size());
   for (size_t i = 0; i < n; ++i)
     if (text[i] != plain[i]) return text.substr(0, i) + tag + text.substr(i);
-  return text;
+  // A value at the very end: the text without it is where the two agree.
+  return text.size() > n ? text.substr(0, n) + tag + text.substr(n) : text;
 }
 
 void UpgradeButton::Awake() {

@@ -104,7 +104,8 @@ class UpgradeButton : public Behaviour {
   Tween punch_;
 };
 
-// Inserts `tag` where `text` first differs from `plain` (nothing when they agree over the shorter length).
+// Inserts `tag` where `text` first differs from `plain`, or where `plain` ends when `text` only goes on
+// past it; nothing when they are the same.
 std::string ColorFromFirstDifference(const std::string& text, const std::string& plain, const std::string& tag);
 
 }  // namespace by
