@@ -118,6 +118,8 @@ struct Purchase {
   const char* title;  // the characteristic after the purchase
 };
 
+void PrintTo(const Purchase& p, std::ostream* os) { *os << p.buy << " from level " << p.from; }
+
 class PanelPurchase : public UpgradesPanelTest, public ::testing::WithParamInterface<Purchase> {};
 
 TEST_P(PanelPurchase, ATapOnACardsPriceSpendsTheLaddersCostAndRaisesItsLevel) {
