@@ -10,8 +10,8 @@ namespace by {
 class UpgradeShopping {
  public:
   struct Step {
-    bool busy = false;             // the bot shops this frame rather than playing
-    std::optional<Vec3> walkTo;    // where to go; stand still when none
+    bool busy = false;           // the bot shops this frame rather than playing
+    std::optional<Vec3> walkTo;  // where to go; stand still when none
   };
 
   Step Frame(const PlayerView& player, double now);

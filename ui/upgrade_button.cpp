@@ -31,10 +31,12 @@ struct Characteristic {
 Characteristic CharacteristicOf(UpgradeType type, float value, const BackPackController* backpack) {
   namespace L = GlobalConstants::Localize;
   switch (type) {
-    case UpgradeType::MineExtraChance: return {L::EXTRA_RATE_CURRENT, static_cast<int>(value * 100)};
+    case UpgradeType::MineExtraChance:
+      return {L::EXTRA_RATE_CURRENT, static_cast<int>(value * 100)};
     case UpgradeType::Backpack:
       return {L::SLOTS_WITH_CURRENT, static_cast<int>(value + (backpack ? backpack->defaultThingsCount : 0))};
-    case UpgradeType::Speed: return {L::SPEED_WITH_CURRENT, static_cast<int>(value * 100 + 100)};
+    case UpgradeType::Speed:
+      return {L::SPEED_WITH_CURRENT, static_cast<int>(value * 100 + 100)};
   }
   return {};
 }
@@ -157,7 +159,8 @@ void UpgradeButton::DoUpgrade() {
     auto& upgrades = Game::CharacterUpgradesController();
     if (upgrades.AbleUpgradeCharacteristics(upgradeType_, true)) {
       upgradePanel_->DoUpgrade(upgradeType_, useMoneyOnUpgrade_);
-      if (CardArrows* arrow = upgradePanel_->GetArrow()) arrow->Activate(gameObject(), GetCharacterisitcsTranslation(false));
+      if (CardArrows* arrow = upgradePanel_->GetArrow())
+        arrow->Activate(gameObject(), GetCharacterisitcsTranslation(false));
     } else if (upgrades.AbleUpgradeCharacteristics(upgradeType_, false)) {
       upgradePanel_->ShowInsuffiendFounds();
     } else {

@@ -19,7 +19,7 @@ class UpgradesPanel;
 struct UpgradeButtonInfo {
   std::string UpgradeName;  // text key of the card's title
   by::UpgradeType UpgradeType = UpgradeType::Speed;
-  Ref<GameObject> UpgradeVisualObject;  // the picture of this upgrade
+  Ref<GameObject> UpgradeVisualObject;     // the picture of this upgrade
   std::vector<std::string> LevelsSprites;  // the picture's sprite by level band
   template <class D> static void Describe(D& d) {
     d("UpgradeName", &UpgradeButtonInfo::UpgradeName);

@@ -143,14 +143,15 @@ TEST_P(PanelPurchase, ATapOnACardsPriceSpendsTheLaddersCostAndRaisesItsLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachUpgrade, PanelPurchase,
-    ::testing::Values(Purchase{UpgradeType::Speed, "pgrdSpeed_lvsl", "SpeedBuy", 0, 60, "Speed <color=#22B1C3>110%"},
-                      Purchase{UpgradeType::Speed, "pgrdSpeed_lvsl", "SpeedBuy", 1, 140, "Speed <color=#22B1C3>120%"},
-                      Purchase{UpgradeType::Backpack, "pgrdBackpack_lvsl", "BackpackBuy", 0, 75, "Slots <color=#22B1C3>36"},
-                      Purchase{UpgradeType::Backpack, "pgrdBackpack_lvsl", "BackpackBuy", 3, 440, "Slots <color=#22B1C3>63"},
-                      Purchase{UpgradeType::MineExtraChance, "pgrdMineExtraChance_lvsl", "MineBuy", 0, 90,
-                               "Extra <color=#22B1C3>10%"},
-                      Purchase{UpgradeType::MineExtraChance, "pgrdMineExtraChance_lvsl", "MineBuy", 4, 720,
-                               "Extra <color=#22B1C3>50%"}),
+    ::testing::Values(
+        Purchase{UpgradeType::Speed, "pgrdSpeed_lvsl", "SpeedBuy", 0, 60, "Speed <color=#22B1C3>110%"},
+        Purchase{UpgradeType::Speed, "pgrdSpeed_lvsl", "SpeedBuy", 1, 140, "Speed <color=#22B1C3>120%"},
+        Purchase{UpgradeType::Backpack, "pgrdBackpack_lvsl", "BackpackBuy", 0, 75, "Slots <color=#22B1C3>36"},
+        Purchase{UpgradeType::Backpack, "pgrdBackpack_lvsl", "BackpackBuy", 3, 440, "Slots <color=#22B1C3>63"},
+        Purchase{UpgradeType::MineExtraChance, "pgrdMineExtraChance_lvsl", "MineBuy", 0, 90,
+                 "Extra <color=#22B1C3>10%"},
+        Purchase{UpgradeType::MineExtraChance, "pgrdMineExtraChance_lvsl", "MineBuy", 4, 720,
+                 "Extra <color=#22B1C3>50%"}),
     [](const ::testing::TestParamInfo<Purchase>& info) {
       return std::string(info.param.buy) + "FromLevel" + std::to_string(info.param.from);
     });
