@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ class EveryLevelRun : public ::testing::Test {
   void EachBuildingCompletesBeforeItsLevelFinishes();
   void TheFirstLevelBuildsTheSawmillAndMakesPlanks();
   void TheSavesShowEachFinish();
+  void TheBotBuysUpgradesWithItsCoins();
 
   static inline fs::path dir_;
   static inline int code_ = -1;
@@ -174,7 +176,26 @@ void EveryLevelRun::TheSavesShowEachFinish() {
   EXPECT_EQ(Events("level_index").size(), scenes.size());
 }
 
-// One run, read four ways: each test of its own would be its own process and play the biome again.
+// The first level's reward pays for upgrades, bought at the spot by taps, each level of a type in turn;
+// the store keeps the levels reached.
+void EveryLevelRun::TheBotBuysUpgradesWithItsCoins() {
+  auto bought = Events("upgrade_bought");
+  ASSERT_FALSE(bought.empty());
+  json firstFinish = FinishState(ScenesPlayed().front());
+  ASSERT_FALSE(firstFinish.is_null());
+  EXPECT_GT(bought.front()["frame"].get<long long>(), firstFinish["frame"].get<long long>());
+  std::map<std::string, int> reached;
+  for (const json& b : bought) {
+    EXPECT_TRUE(b["paid"].get<bool>()) << b.dump();
+    int& level = reached[b["type"].get<std::string>()];
+    EXPECT_EQ(b["level"].get<int>(), level + 1) << b.dump();
+    level = b["level"].get<int>();
+  }
+  json prefs = ReadJson(dir_ / "data" / by::PlayerPrefs::kFileName)["values"];
+  for (auto& [type, level] : reached) EXPECT_EQ(prefs["pgrd" + type + "_lvsl"]["int"], level) << type;
+}
+
+// One run, read five ways: each test of its own would be its own process and play the biome again.
 TEST_F(EveryLevelRun, PlaysEveryLevelThroughFromAnEmptyDataFolder) {
   {
     SCOPED_TRACE("every level finishes in time");
@@ -191,6 +212,10 @@ TEST_F(EveryLevelRun, PlaysEveryLevelThroughFromAnEmptyDataFolder) {
   {
     SCOPED_TRACE("the saves");
     TheSavesShowEachFinish();
+  }
+  {
+    SCOPED_TRACE("the upgrades");
+    TheBotBuysUpgradesWithItsCoins();
   }
 }
 
