@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/backend/frame/frame_builder.h"
+#include "platform/backend/glfw/frame_png.h"
 #include "platform/core/world.h"
 #include "platform/render/data/screen.h"
 #include "platform/render/gl/offscreen_context.h"
@@ -76,17 +78,19 @@ int RunRenderBench(const RunOptions& o) {
   world.BuildScene("RenderBench", "RenderBench.json", nlohmann::json::parse(BenchScene()));
   world.Step(1.0 / 60);
   gl::SceneRenderer renderer;
+  FrameDrawList frame;
   std::vector<double> ms;
   using Clock = std::chrono::steady_clock;
   for (int i = 0; i < kWarmUpFrames + kFrames; ++i) {
     auto start = Clock::now();
     world.Step(1.0 / 60);
-    renderer.Render(kWidth, kHeight);
+    BuildFrame(kHeight, frame);
+    renderer.Render(frame, gl::RenderTarget{kWidth, kHeight, 1});
     glFinish();  // the frame is done when its pixels are
     double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     if (i >= kWarmUpFrames) ms.push_back(elapsed);
   }
-  if (!o.screenshotPath.empty()) gl::WritePng(o.screenshotPath, gl::ReadFrame(kWidth, kHeight));
+  if (!o.screenshotPath.empty()) WritePng(o.screenshotPath, gl::ReadFrame(kWidth, kHeight));
   const gl::RenderStats& st = renderer.stats();
   double mean = 0;
   for (double m : ms) mean += m / static_cast<double>(ms.size());

@@ -2,7 +2,7 @@
 // Something a canvas draws in its rectangle, and what pointer presses can hit.
 #include "platform/core/behaviour.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_mesh.h"
+#include "platform/render/data/ui_mesh.h"
 
 namespace by {
 

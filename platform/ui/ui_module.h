@@ -7,7 +7,7 @@
 
 #include "platform/core/world.h"
 #include "platform/ui/pointer_events.h"
-#include "platform/ui/ui_mesh.h"
+#include "platform/render/data/ui_mesh.h"
 
 namespace by {
 
@@ -15,11 +15,6 @@ class Canvas;
 class Graphic;
 class BackgroundPointerReceiver;
 class WorldAnchor;
-
-struct UIDrawList {
-  UIMesh overlay;  // screen pixels, canvases in drawing order
-  UIMesh world;    // world units: world-space canvases
-};
 
 class UIModule {
  public:

@@ -9,7 +9,7 @@
 namespace by::gl {
 namespace {
 
-// Face bits of the faces appended, from params.w.
+// Face bits of the faces appended, from params.face.
 int Faces(const BoxInstance& box, Vec4 eye, float side) {
   std::vector<BoxInstance> out;
   AppendFaces(box, eye, side, out);
@@ -17,7 +17,7 @@ int Faces(const BoxInstance& box, Vec4 eye, float side) {
   for (const BoxInstance& f : out) {
     EXPECT_EQ(f.model, box.model);
     EXPECT_EQ(f.color, box.color);
-    bits |= 1 << static_cast<int>(f.params.w);
+    bits |= 1 << static_cast<int>(f.params.face);
   }
   EXPECT_EQ(static_cast<int>(out.size()), __builtin_popcount(bits));
   return bits;
@@ -45,10 +45,10 @@ TEST(BoxFaces, KeepsTheFacesThatMayFaceTheViewer) {
 
 TEST(BoxFaces, HiddenFacesNeverAndMirroredBoxesUnculled) {
   BoxInstance cube;
-  cube.params.z = static_cast<float>(kPX | kPY);
+  cube.params.hiddenFaces = static_cast<float>(kPX | kPY);
   EXPECT_EQ(Faces(cube, {5, 6, -7, 1}, 1), kNZ);
   EXPECT_EQ(Faces(cube, {5, 6, -7, 1}, 0), kAll & ~(kPX | kPY));
-  cube.params.z = 63;
+  cube.params.hiddenFaces = 63;
   EXPECT_EQ(Faces(cube, {5, 6, -7, 1}, 0), 0);
   BoxInstance mirrored;
   mirrored.model = glm::scale(glm::mat4(1), Vec3(-1, 1, 1));  // its winding turns over: the rasteriser decides

@@ -14,7 +14,7 @@ BoxInstance Cube(Vec3 at, float edge) {
   return b;
 }
 
-int Mask(const BoxInstance& b) { return static_cast<int>(b.params.z); }
+int Mask(const BoxInstance& b) { return static_cast<int>(b.params.hiddenFaces); }
 
 TEST(HiddenFaces, TouchingCubesHideTheFacesBetweenThem) {
   // A row of three along x with one on top of the middle one; edges of 0.45 as in block fields.

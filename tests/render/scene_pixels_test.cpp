@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "harness/test_world.h"
+#include "platform/backend/frame/frame_builder.h"
 #include "platform/render/data/light.h"
 #include "platform/render/data/screen.h"
+#include "platform/render/gl/gl.h"
 #include "platform/render/gl/offscreen_context.h"
 #include "platform/render/gl/renderer.h"
 #include "platform/render/gl/screenshot.h"
@@ -41,10 +43,14 @@ class ScenePixels : public ::testing::Test {
            std::string(shadows ? "true" : "false") + R"(}]})" + extraObjects + "]}";
   }
 
-  gl::Frame Draw() {
+  // The world at `sceneScale` of the output's resolution.
+  gl::Frame Draw(float sceneScale = 1) {
     world_.Step();
     renderer_ = std::make_unique<gl::SceneRenderer>();
-    renderer_->Render(kWidth, kHeight);
+    FrameDrawList frame;
+    BuildFrame(kHeight, frame);
+    renderer_->Render(frame, gl::RenderTarget{kWidth, kHeight, sceneScale});
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     return gl::ReadFrame(kWidth, kHeight);
   }
 

@@ -48,7 +48,7 @@ EM_JS(void, by_web_listen_to_pointers, (), {
 
 // The displayed size comes from the page's layout; the buffer follows it whenever it or the ratio changes
 // (rotation, zoom, moving the window to another screen).
-EM_JS(void, by_web_fit_canvas, (int* size), {
+EM_JS(void, by_web_fit_canvas, (int* size, float* ratioOut), {
   var canvas = Module['canvas'];
   var r = canvas.getBoundingClientRect(), ratio = window.devicePixelRatio || 1;
   var w = Math.max(1, Math.round(r.width * ratio)), h = Math.max(1, Math.round(r.height * ratio));
@@ -56,6 +56,29 @@ EM_JS(void, by_web_fit_canvas, (int* size), {
   if (canvas.height != h) canvas.height = h;
   HEAP32[size >> 2] = w;
   HEAP32[(size >> 2) + 1] = h;
+  HEAPF32[ratioOut >> 2] = ratio;
+});
+
+// CSS cannot be asked for env() directly: a hidden fixed element padded by the insets is measured instead.
+// The safe part of the viewport, cut to the canvas, goes out as x, y, width, height in buffer pixels.
+EM_JS(void, by_web_safe_area, (float* out), {
+  var probe = Module.bySafeAreaProbe;
+  if (!probe) {
+    probe = Module.bySafeAreaProbe = document.createElement('div');
+    probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
+        'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+    document.body.appendChild(probe);
+  }
+  var s = getComputedStyle(probe), canvas = Module['canvas'], r = canvas.getBoundingClientRect();
+  var left = Math.max(r.left, parseFloat(s.paddingLeft) || 0);
+  var top = Math.max(r.top, parseFloat(s.paddingTop) || 0);
+  var right = Math.min(r.right, window.innerWidth - (parseFloat(s.paddingRight) || 0));
+  var bottom = Math.min(r.bottom, window.innerHeight - (parseFloat(s.paddingBottom) || 0));
+  var sx = r.width > 0 ? canvas.width / r.width : 1, sy = r.height > 0 ? canvas.height / r.height : 1;
+  HEAPF32[out >> 2] = (left - r.left) * sx;
+  HEAPF32[(out >> 2) + 1] = (r.bottom - bottom) * sy;
+  HEAPF32[(out >> 2) + 2] = Math.max(0, right - left) * sx;
+  HEAPF32[(out >> 2) + 3] = Math.max(0, bottom - top) * sy;
 });
 
 extern "C" EMSCRIPTEN_KEEPALIVE void by_web_pointer(int kind, int id, double x, double y) {
@@ -70,10 +93,17 @@ namespace by::browser {
 
 void ListenToPointers() { by_web_listen_to_pointers(); }
 
-PixelSize FitCanvas() {
+CanvasSize FitCanvas() {
   int size[2] = {1, 1};
-  by_web_fit_canvas(size);
-  return {size[0], size[1]};
+  float ratio = 1;
+  by_web_fit_canvas(size, &ratio);
+  return {size[0], size[1], ratio};
+}
+
+Rect SafeArea() {
+  float r[4] = {0, 0, 0, 0};
+  by_web_safe_area(r);
+  return Rect{r[0], r[1], r[2], r[3]};
 }
 
 }  // namespace by::browser

@@ -12,10 +12,12 @@
 #include "platform/audio/al/audio_device.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/glfw/browser_canvas.h"
+#include "platform/backend/glfw/frame_png.h"
+#include "platform/backend/glfw/render_module.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/render/data/screen.h"
 #include "platform/render/gl/gl.h"
-#include "platform/render/gl/render_module.h"
 #include "platform/render/gl/screenshot.h"
 
 namespace by {
@@ -50,8 +52,7 @@ class GlfwBackend : public Backend {
   // Window coordinates (top left, y down) to framebuffer pixels (bottom left, y up).
   Vec2 ToScreen(double x, double y) const;
   void ListenToPointers();
-  // The drawing buffer's size in pixels.
-  void FramebufferSize(int& width, int& height) const;
+  // The drawing buffer's size, its pixels per logical pixel and, in the browser, its safe area.
   void PushSize();
   void Pace();
 
@@ -60,6 +61,8 @@ class GlfwBackend : public Backend {
   gl::Frame lastFrame_;
   double framePeriod_ = 1.0 / 60;
   double nextFrame_ = 0;
+  int width_ = 1, height_ = 1;
+  float pixelRatio_ = 1;
 };
 
 #ifndef __EMSCRIPTEN__
@@ -120,18 +123,8 @@ void GlfwBackend::ListenToPointers() {
 #endif
 }
 
-void GlfwBackend::FramebufferSize(int& width, int& height) const {
-#ifdef __EMSCRIPTEN__
-  browser::PixelSize size = browser::FitCanvas();
-  width = size.width;
-  height = size.height;
-#else
-  glfwGetFramebufferSize(window_, &width, &height);
-#endif
-}
-
 GlfwBackend::~GlfwBackend() {
-  if (!screenshotPath_.empty() && !lastFrame_.rgba.empty() && !gl::WritePng(screenshotPath_, lastFrame_))
+  if (!screenshotPath_.empty() && !lastFrame_.rgba.empty() && !WritePng(screenshotPath_, lastFrame_))
     std::fprintf(stderr, "blockyard: cannot write the screenshot %s\n", screenshotPath_.c_str());
   // Whatever the world still holds of GL goes with the context.
   gl::SetContextAlive(false);
@@ -149,25 +142,31 @@ Vec2 GlfwBackend::ToScreen(double x, double y) const {
 }
 
 void GlfwBackend::PushSize() {
-  int w = 0, h = 0;
-  FramebufferSize(w, h);
-  Input::Get().PushScreenSize(w, h);
+#ifdef __EMSCRIPTEN__
+  browser::CanvasSize size = browser::FitCanvas();
+  width_ = size.width;
+  height_ = size.height;
+  pixelRatio_ = size.pixelRatio;
+  Screen::SetSafeArea(browser::SafeArea());
+#else
+  int windowWidth = 0, windowHeight = 0;
+  glfwGetFramebufferSize(window_, &width_, &height_);
+  glfwGetWindowSize(window_, &windowWidth, &windowHeight);
+  pixelRatio_ = windowWidth > 0 ? static_cast<float>(width_) / static_cast<float>(windowWidth) : 1;
+#endif
+  Input::Get().PushScreenSize(width_, height_);
 }
 
 bool GlfwBackend::BeginFrame() {
   glfwPollEvents();
   if (glfwWindowShouldClose(window_)) return false;
   PushSize();
-  World::Get().Module<RenderModule>();
+  World::Get().Module<RenderModule>().SetDevicePixelRatio(pixelRatio_);
   return true;
 }
 
 void GlfwBackend::EndFrame() {
-  if (!screenshotPath_.empty()) {
-    int w = 0, h = 0;
-    FramebufferSize(w, h);
-    lastFrame_ = gl::ReadFrame(w, h);
-  }
+  if (!screenshotPath_.empty()) lastFrame_ = gl::ReadFrame(width_, height_);
   glfwSwapBuffers(window_);
 #ifndef __EMSCRIPTEN__
   Pace();

@@ -1,17 +1,12 @@
 #pragma once
-// One face of the unit cube drawn per instance. Instances are uploaded once a frame and drawn in ranges.
+// One face of the unit cube drawn per instance: a BoxInstance whose params name the face. Instances are
+// uploaded once a frame and drawn in ranges.
 #include <vector>
 
-#include "platform/core/math.h"
+#include "platform/render/data/draw_list.h"
 #include "platform/render/gl/gl.h"
 
 namespace by::gl {
-
-struct BoxInstance {
-  glm::mat4 model{1};
-  Vec4 color{1};
-  Vec4 params{0};  // style, pattern scale, hidden-face bits, face
-};
 
 class BoxBatch {
  public:

@@ -3,7 +3,7 @@
 namespace by::gl {
 
 void AppendFaces(const BoxInstance& box, Vec4 eye, float side, std::vector<BoxInstance>& out) {
-  int hidden = static_cast<int>(box.params.z + 0.5f);
+  int hidden = static_cast<int>(box.params.hiddenFaces + 0.5f);
   glm::mat3 m(box.model);
   float det = glm::determinant(m);
   // Normals of the faces in the world; a mirrored box turns its winding over, so all of its faces go.
@@ -20,7 +20,7 @@ void AppendFaces(const BoxInstance& box, Vec4 eye, float side, std::vector<BoxIn
       if (side * glm::dot(n, toEye) < -1e-3f * glm::length(n) * glm::length(toEye)) continue;
     }
     BoxInstance face = box;
-    face.params.w = static_cast<float>(f);
+    face.params.face = static_cast<float>(f);
     out.push_back(face);
   }
 }

@@ -48,14 +48,14 @@ void MarkHiddenFaces(std::vector<BoxInstance>& boxes) {
     if (float e = CubeEdge(b.model); e > 0) cells.insert(KeyOf(Vec3(b.model[3]), e));
   const Vec3 dirs[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
   for (BoxInstance& b : boxes) {
-    b.params.z = 0;
+    b.params.hiddenFaces = 0;
     float e = CubeEdge(b.model);
     if (e <= 0) continue;
     Vec3 c(b.model[3]);
     int mask = 0;
     for (int f = 0; f < 6; ++f)
       if (cells.count(KeyOf(c + dirs[f] * e, e))) mask |= 1 << f;
-    b.params.z = static_cast<float>(mask);
+    b.params.hiddenFaces = static_cast<float>(mask);
   }
 }
 
@@ -63,7 +63,7 @@ void HiddenFaceCache::Mark(std::vector<BoxInstance>& boxes) {
   bool same = boxes.size() == models_.size();
   for (size_t i = 0; same && i < boxes.size(); ++i) same = std::memcmp(&boxes[i].model, &models_[i], sizeof(glm::mat4)) == 0;
   if (same) {
-    for (size_t i = 0; i < boxes.size(); ++i) boxes[i].params.z = masks_[i];
+    for (size_t i = 0; i < boxes.size(); ++i) boxes[i].params.hiddenFaces = masks_[i];
     return;
   }
   MarkHiddenFaces(boxes);
@@ -71,7 +71,7 @@ void HiddenFaceCache::Mark(std::vector<BoxInstance>& boxes) {
   masks_.resize(boxes.size());
   for (size_t i = 0; i < boxes.size(); ++i) {
     models_[i] = boxes[i].model;
-    masks_[i] = boxes[i].params.z;
+    masks_[i] = boxes[i].params.hiddenFaces;
   }
 }
 

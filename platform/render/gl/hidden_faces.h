@@ -8,7 +8,7 @@
 
 namespace by::gl {
 
-// Sets params.z of each instance to its hidden-face bits (+x, -x, +y, -y, +z, -z); all boxes are opaque.
+// Sets params.hiddenFaces of each instance to its hidden-face bits (+x, -x, +y, -y, +z, -z); all boxes are opaque.
 // Only axis-aligned cubes take part.
 void MarkHiddenFaces(std::vector<BoxInstance>& boxes);
 

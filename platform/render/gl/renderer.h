@@ -1,20 +1,18 @@
 #pragma once
-// Draws a frame of the world: the shadow map, every box (blocks, characters, buildings, ground and
-// particles) lit by the sun with fog, outlines, see-through boxes, then world and overlay UI.
+// Draws a frame's draw list in passes: the sun's shadow map, the world (opaque boxes by style near to
+// far, outline hulls, see-through boxes far to near, world UI) at the scene's resolution, that picture
+// stretched over the output, then the overlay UI at the output's full resolution.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/render/data/draw_list.h"
 #include "platform/render/gl/box_batch.h"
 #include "platform/render/gl/hidden_faces.h"
+#include "platform/render/gl/scene_target.h"
 #include "platform/render/gl/shadow_map.h"
 #include "platform/render/gl/ui_batcher.h"
-#include "platform/ui/ui_module.h"
-
-namespace by {
-class Camera;
-}
 
 namespace by::gl {
 
@@ -26,47 +24,57 @@ struct RenderStats {
   int uiTriangles = 0;
 };
 
+// Where a frame goes: the default framebuffer of `width` x `height` pixels. The world is drawn at
+// `sceneScale` of that size (0 ... 1] and stretched over it; the overlay UI is always drawn at full size.
+struct RenderTarget {
+  int width = 0, height = 0;
+  float sceneScale = 1;
+
+  // The world's buffer, in pixels.
+  int sceneWidth() const;
+  int sceneHeight() const;
+};
+
 class SceneRenderer {
  public:
   SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  void Render(int width, int height);
+  void Render(const FrameDrawList& frame, const RenderTarget& target);
   const RenderStats& stats() const { return stats_; }
 
  private:
-  struct View {
-    glm::mat4 viewProj{1};
-    Vec3 position{0};
-    Vec3 forward{0, 0, 1};
-    float pixelSize = 0;  // world size of a pixel at distance 1 (perspective) or anywhere (orthographic)
-    bool orthographic = false;
-  };
-  void Gather(const View& view);
-  void GatherOutlines(const View& view);
-  void GatherParticles(const View& view);
-  void DrawShadows(const View& view, glm::mat4& lightViewProj);
-  void DrawWorld(const View& view, const glm::mat4& lightViewProj, bool shadows);
-  void UseBoxProgram(GLuint program, const View& view, const glm::mat4& lightViewProj, bool shadows);
+  // Sorting and culling, before anything is drawn.
+  void SortBoxes(const FrameDrawList& frame);
+  void AddParticles(const FrameDrawList& frame);
+  glm::mat4 FitShadowCasters(const FrameDrawList& frame);
+  void UploadFaces(const FrameDrawList& frame);
+  // The passes.
+  void ShadowPass(int resolution, const glm::mat4& lightViewProj);
+  void WorldPass(const FrameDrawList& frame, const glm::mat4& lightViewProj);
+  void UiPass(const FrameDrawList& frame, const UIMesh& mesh, const glm::mat4& projection, bool depthTest);
+
+  void UseBoxProgram(GLuint program, const FrameDrawList& frame, const glm::mat4& lightViewProj);
   GLuint StyleProgram(int style);  // the general box program for styles it does not know
 
   std::unique_ptr<BoxBatch> boxes_;
   std::unique_ptr<ShadowMap> shadow_;
+  std::unique_ptr<SceneTarget> scene_;
   std::unique_ptr<UiBatcher> ui_;
   GLuint boxProgram_ = 0, depthProgram_ = 0;
   std::array<GLuint, 13> styleProgram_{};  // compiled on first use
   // This frame's instances: opaque casters, then other opaque ones (by style, each near to far), then
   // see-through (far to near), then outline hulls.
-  std::vector<BoxInstance> casters_, opaque_, clear_, hulls_;
+  std::vector<BoxInstance> casters_, opaque_, clear_;
   // Their faces as drawn, and where each list's faces start (the last: where they all end).
   std::vector<BoxInstance> all_;
-  std::array<size_t, 5> at_{};
+  enum List { kCasters, kOpaque, kClear, kHulls, kEnd };
+  std::array<size_t, kEnd + 1> at_{};
   // Opaque boxes before culling, with their uses (1: in view, 2: casts a shadow).
   std::vector<BoxInstance> solid_;
   std::vector<uint8_t> solidUse_;
   HiddenFaceCache hiddenFaces_;
-  UIDrawList uiList_;
   RenderStats stats_;
 };
 

@@ -1,10 +1,8 @@
 #include "platform/render/gl/screenshot.h"
 
 #include <cstring>
-#include <fstream>
 
 #include "platform/render/gl/gl.h"
-#include "platform/ui/png.h"
 
 namespace by::gl {
 
@@ -22,14 +20,6 @@ Frame ReadFrame(int width, int height) {
   // The window's alpha is no part of the picture.
   for (size_t i = 3; i < f.rgba.size(); i += 4) f.rgba[i] = 255;
   return f;
-}
-
-bool WritePng(const std::string& path, const Frame& f) {
-  if (f.width <= 0 || f.height <= 0) return false;
-  std::string png = EncodePng(f.width, f.height, 4, f.rgba.data());
-  std::ofstream out(path, std::ios::binary);
-  out.write(png.data(), static_cast<std::streamsize>(png.size()));
-  return !png.empty() && out.good();
 }
 
 }  // namespace by::gl

@@ -1,7 +1,6 @@
 #pragma once
-// The frame as it was drawn, and writing it to a PNG file.
+// The frame as it was drawn.
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace by::gl {
@@ -13,6 +12,5 @@ struct Frame {
 
 // The default framebuffer's colours.
 Frame ReadFrame(int width, int height);
-bool WritePng(const std::string& path, const Frame& frame);
 
 }  // namespace by::gl

@@ -5,8 +5,6 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/gl/shaders.h"
-#include "platform/ui/font.h"
-#include "platform/ui/sprite_atlas.h"
 
 namespace by::gl {
 
@@ -44,24 +42,20 @@ UiBatcher::~UiBatcher() {
   glDeleteTextures(2, textures);
 }
 
-void UiBatcher::RefreshPages() {
-  SpriteAtlas& atlas = SpriteAtlas::Get();
-  if (atlas.generation() != spriteGeneration_) {
-    spriteGeneration_ = atlas.generation();
+void UiBatcher::RefreshPages(const TexturePage& sprites, const TexturePage& glyphs) {
+  if (sprites.pixels && sprites.generation != spriteGeneration_) {
+    spriteGeneration_ = sprites.generation;
     glBindTexture(GL_TEXTURE_2D, sprites_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, SpriteAtlas::kPageSize, SpriteAtlas::kPageSize, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, atlas.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprites.size, sprites.size, 0, GL_RGBA, GL_UNSIGNED_BYTE, sprites.pixels);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   }
-  FontLibrary& font = FontLibrary::Get();
-  if (font.generation() != glyphGeneration_) {
-    glyphGeneration_ = font.generation();
+  if (glyphs.pixels && glyphs.generation != glyphGeneration_) {
+    glyphGeneration_ = glyphs.generation;
     glBindTexture(GL_TEXTURE_2D, glyphs_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font.pageSize(), font.pageSize(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                 font.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, glyphs.size, glyphs.size, 0, GL_RED, GL_UNSIGNED_BYTE, glyphs.pixels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -72,7 +66,6 @@ void UiBatcher::RefreshPages() {
 
 void UiBatcher::Draw(const UIMesh& mesh, const glm::mat4& projection, bool depthTest) {
   if (mesh.indices.empty() || !program_) return;
-  RefreshPages();
   glUseProgram(program_);
   glUniformMatrix4fv(projLoc_, 1, GL_FALSE, glm::value_ptr(projection));
   glActiveTexture(GL_TEXTURE0);

@@ -2,7 +2,7 @@
 // Draws the UI's triangles in one call per layer, with the sprite and glyph pages bound together;
 // pages are uploaded again whenever they changed.
 #include "platform/render/gl/gl.h"
-#include "platform/ui/ui_mesh.h"
+#include "platform/render/data/draw_list.h"
 
 namespace by::gl {
 
@@ -13,16 +13,15 @@ class UiBatcher {
   UiBatcher(const UiBatcher&) = delete;
   UiBatcher& operator=(const UiBatcher&) = delete;
 
+  // Uploads the pages again when they changed since the last call.
+  void RefreshPages(const TexturePage& sprites, const TexturePage& glyphs);
   // `projection` maps the mesh's positions to clip space; world layers test depth without writing it.
   void Draw(const UIMesh& mesh, const glm::mat4& projection, bool depthTest);
 
  private:
-  void RefreshPages();
-
   GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, sprites_ = 0, glyphs_ = 0;
   GLint projLoc_ = -1;
   uint64_t spriteGeneration_ = 0, glyphGeneration_ = 0;
-  int glyphPageSize_ = 0;
 };
 
 }  // namespace by::gl

@@ -39,4 +39,10 @@ struct UIMesh {
   uint32_t Add(Vec2 p, Vec2 uv, Vec4 color);
 };
 
+// A frame's UI: what the UI module draws over the world and in it.
+struct UIDrawList {
+  UIMesh overlay;  // screen pixels, canvases in drawing order
+  UIMesh world;    // world units: world-space canvases
+};
+
 }  // namespace by

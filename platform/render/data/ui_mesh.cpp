@@ -1,4 +1,4 @@
-#include "platform/ui/ui_mesh.h"
+#include "platform/render/data/ui_mesh.h"
 
 #include <cmath>
 
