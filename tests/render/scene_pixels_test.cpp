@@ -1,6 +1,7 @@
 // Renders small scenes offscreen and reads the pixels back, so that a shader or a draw path that breaks
 // shows as a wrong colour. Skips where no OpenGL ES 3.0 context can be made.
 #include <memory>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -150,6 +151,52 @@ TEST_F(ScenePixels, OverlayImageDrawsOverTheWorld) {
   EXPECT_GT(centre.g, 245);
   // Beside the badge, the block.
   EXPECT_GT(At(f, kWidth / 2, kHeight / 2 + 14).r, 100);
+}
+
+// At a quarter of the resolution the world is stretched over the output, while the overlay UI stays
+// sharp: the badge's edge falls between two pixels, pure green on one side and the block on the other.
+TEST_F(ScenePixels, LowerSceneScaleKeepsTheOverlaySharp) {
+  std::string objects = kRedBlock;
+  objects += R"(,
+    {"name": "UI", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Badge", "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+         "anchoredPosition": [0, 0], "sizeDelta": [20, 20]},
+        {"type": "Image", "color": [0, 1, 0, 1]}]}]})";
+  world_.LoadSceneText(Scene(objects));
+  gl::Frame f = Draw(0.25f);
+  Rgb centre = At(f, kWidth / 2, kHeight / 2);
+  EXPECT_LT(centre.r, 10);
+  EXPECT_GT(centre.g, 245);
+  int top = kHeight / 2 - 10, below = top - 1;
+  for (int x = kWidth / 2 - 8; x <= kWidth / 2 + 8; ++x) {
+    EXPECT_GT(At(f, x, top).g, 245) << x;
+    EXPECT_LT(At(f, x, top).r, 10) << x;
+    EXPECT_GT(At(f, x, below).r, 100) << x;
+    EXPECT_LT(At(f, x, below).g, 100) << x;
+  }
+  // The world itself is still there: the block, and the sky in the corners.
+  EXPECT_GT(At(f, kWidth / 2, kHeight / 2 + 16).r, 100);
+  EXPECT_NEAR(At(f, 0, 0).b, 230, 2);
+}
+
+// The stretched world is made of blocks of equal pixels: at a quarter, the block's outline on the sky
+// steps four pixels at a time.
+TEST_F(ScenePixels, LowerSceneScaleDrawsTheWorldAtThatResolution) {
+  world_.LoadSceneText(Scene(kRedBlock));
+  auto leftEdges = [&](const gl::Frame& f) {
+    std::set<int> edges;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        if (At(f, x, y).r > 100) {
+          edges.insert(x);
+          break;
+        }
+    return edges.size();
+  };
+  size_t full = leftEdges(Draw(1)), quarter = leftEdges(Draw(0.25f));
+  EXPECT_GT(full, quarter);
+  EXPECT_GT(quarter, 0u);
 }
 
 }  // namespace
