@@ -1,5 +1,6 @@
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/registry.h"
@@ -20,9 +21,17 @@ const std::vector<std::pair<ScaleMode, const char*>>* EnumNames<ScaleMode>::Get(
   return &names;
 }
 
+const std::vector<std::pair<ScreenMatchMode, const char*>>* EnumNames<ScreenMatchMode>::Get() {
+  static const std::vector<std::pair<ScreenMatchMode, const char*>> names = {
+      {ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"}, {ScreenMatchMode::MatchShorterSide, "MatchShorterSide"}};
+  return &names;
+}
+
 float CanvasScaler::ScaleFor(Vec2 screen) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  if (screenMatchMode == ScreenMatchMode::MatchShorterSide)
+    return std::min(screen.x, screen.y) / std::min(referenceResolution.x, referenceResolution.y);
   // Mixed in log space, so that 2x wider and 2x narrower screens are treated alike.
   float w = std::log2(screen.x / referenceResolution.x);
   float h = std::log2(screen.y / referenceResolution.y);

@@ -39,16 +39,28 @@ struct EnumNames<ScaleMode> {
   static const std::vector<std::pair<ScaleMode, const char*>>* Get();
 };
 
+// How a canvas that scales with the screen compares the screen with its reference resolution: by a mix
+// of width and height, or by the shorter side against the reference's shorter side, so that a portrait
+// layout keeps its size on a landscape screen (a desktop window, a phone turned over) instead of
+// growing with the width until its bottom falls off.
+enum class ScreenMatchMode { MatchWidthOrHeight, MatchShorterSide };
+template <>
+struct EnumNames<ScreenMatchMode> {
+  static const std::vector<std::pair<ScreenMatchMode, const char*>>* Get();
+};
+
 class CanvasScaler : public Component {
  public:
   ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
   Vec2 referenceResolution{1080, 1920};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0;  // 0 follows the width, 1 the height, between mixes them
   float scaleFactor = 1;         // for a constant pixel size
 
   template <class D> static void Describe(D& d) {
     d("uiScaleMode", &CanvasScaler::uiScaleMode);
     d("referenceResolution", &CanvasScaler::referenceResolution);
+    d("screenMatchMode", &CanvasScaler::screenMatchMode);
     d("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
     d("scaleFactor", &CanvasScaler::scaleFactor);
   }

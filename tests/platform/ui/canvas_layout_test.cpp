@@ -35,6 +35,11 @@ TEST(CanvasScalerTest, ScaleFollowsWidthHeightOrBothInLogSpace) {
     scaler.matchWidthOrHeight = c.match;
     EXPECT_FLOAT_EQ(scaler.ScaleFor(c.screen), c.scale) << c.screen.x << "x" << c.screen.y << " match " << c.match;
   }
+  // By the shorter side, a portrait reference keeps its size on a landscape screen, whatever the mix.
+  scaler.screenMatchMode = ScreenMatchMode::MatchShorterSide;
+  const Case shorter[] = {{{540, 960}, 0, 0.5f}, {{960, 540}, 0, 0.5f}, {{2160, 1080}, 1, 1.0f}, {{1200, 700}, 0, 700.0f / 1080}};
+  for (const Case& c : shorter)
+    EXPECT_FLOAT_EQ(scaler.ScaleFor(c.screen), c.scale) << c.screen.x << "x" << c.screen.y << " by the shorter side";
   scaler.uiScaleMode = ScaleMode::ConstantPixelSize;
   scaler.scaleFactor = 2;
   EXPECT_FLOAT_EQ(scaler.ScaleFor({540, 960}), 2);

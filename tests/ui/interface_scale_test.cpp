@@ -1,0 +1,67 @@
+// The shipped interface on screens of every shape: scaled by the shorter side, so that a landscape
+// window or a phone turned over shows the same interface at the same size as the portrait phone, all
+// of it on the screen.
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "harness/test_world.h"
+#include "platform/render/data/screen.h"
+#include "platform/sdk/sdk.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+
+namespace by {
+namespace {
+
+// Screen pixels covered by an object's rectangle.
+Rect ScreenRect(GameObject* go) {
+  Vec3 c[4];
+  go->GetComponent<RectTransform>()->GetWorldCorners(c);
+  return Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+}
+
+bool Inside(const Rect& inner, float width, float height) {
+  return inner.x >= -0.5f && inner.y >= -0.5f && inner.x + inner.width <= width + 0.5f &&
+         inner.y + inner.height <= height + 0.5f;
+}
+
+TEST(InterfaceScaleTest, TheShorterSideSetsTheScaleAndEverythingStaysOnTheScreen) {
+  struct Case {
+    int width, height;
+    float scale;  // screen pixels per interface unit
+  } cases[] = {
+      {1170, 2532, 1170.0f / 1080},  // a phone at 390 x 844, 3 pixels each
+      {2532, 1170, 1170.0f / 1080},  // the same phone held in landscape
+      {1200, 700, 700.0f / 1080},    // a desktop window
+      {540, 960, 0.5f},              // the desktop default
+      {1920, 1080, 1},
+      {720, 720, 720.0f / 1080},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    test::TestWorld w;
+    Sdk::Reset();
+    Game::ResetForTests();
+    Sdk::Start(SdkSettings{});
+    Game::Init();
+    Screen::SetSize(c.width, c.height);
+    w.LoadSceneText(R"({"objects": [{"name": "Stick", "template": "Templates/UI/Joystick"},
+                                    {"name": "GameUI", "template": "Templates/UI/GameUI"}]})");
+    w.Step(2);
+    for (const char* canvas : {"Stick", "GameUI"})
+      EXPECT_FLOAT_EQ(w.Find(canvas)->GetComponent<Canvas>()->scaleFactor(), c.scale) << canvas;
+    Rect coins = ScreenRect(w.Find("MoneyBlock"));
+    EXPECT_NEAR(coins.height, 110 * c.scale, 0.5f);
+    EXPECT_TRUE(Inside(coins, c.width, c.height)) << coins.x << ", " << coins.y;
+    Rect ring = ScreenRect(w.Find("Ring"));
+    EXPECT_NEAR(ring.width, 300 * c.scale, 0.5f);
+    EXPECT_TRUE(Inside(ring, c.width, c.height)) << ring.x << ", " << ring.y;
+    // The joystick rests below the coin counter, never on it.
+    EXPECT_LT(ring.y + ring.height, coins.y);
+    Game::ResetForTests();
+    Sdk::Reset();
+  }
+}
+
+}  // namespace
+}  // namespace by
