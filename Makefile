@@ -25,14 +25,15 @@ bench: build
 asan:
 	@$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DBLOCKYARD_SANITIZE=ON -DBLOCKYARD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
 
-# The browser build: blockyard.js, .wasm and .data with our page, in build-web; serve-web shows it on
-# http://127.0.0.1:8080 (PORT=...).
+# The browser build: blockyard.js, .wasm and .data with our page, in build-web, each with a .gz and .br
+# copy beside it; serve-web shows it on http://127.0.0.1:8080 (PORT=...).
 WEB_BUILD ?= build-web
 web:
 	@scripts/install-deps build web
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS) --target blockyard
 	@cp web/index.html $(WEB_BUILD)/index.html
+	@node web/precompress.mjs $(WEB_BUILD)
 
 serve-web: web
 	@node web/serve.mjs $(WEB_BUILD)

@@ -1,5 +1,7 @@
 // Serves a build folder of the browser game on 127.0.0.1 (only there: it is for trying the game and for
 // the browser test). Usage: node web/serve.mjs [FOLDER] [PORT]; PORT 0 picks a free port.
+// Files precompressed beside the bundle (FILE.br, FILE.gz, see precompress.mjs) go out instead of FILE to
+// clients that accept them, unless they are older than FILE.
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, resolve, sep } from 'node:path';
@@ -12,6 +14,18 @@ const TYPES = {
   '.data': 'application/octet-stream',
 };
 
+// Preferred first.
+const ENCODINGS = [{ name: 'br', suffix: '.br' }, { name: 'gzip', suffix: '.gz' }];
+
+function statFile(file) {
+  try {
+    const s = statSync(file);
+    return s.isFile() ? s : null;
+  } catch {
+    return null;
+  }
+}
+
 function fileFor(root, url) {
   let path;
   try {
@@ -22,11 +36,33 @@ function fileFor(root, url) {
   if (path.endsWith('/')) path += 'index.html';
   const file = resolve(join(root, path));
   if (file !== root && !file.startsWith(root + sep)) return null;  // no way out of the folder
-  try {
-    return statSync(file).isFile() ? file : null;
-  } catch {
-    return null;
+  return statFile(file) ? file : null;
+}
+
+// The codings an Accept-Encoding header allows, with their weights: "gzip, br;q=0.5, *;q=0".
+export function acceptedEncodings(header) {
+  const weights = new Map();
+  for (const part of String(header || '').split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';').map(s => s.trim());
+    if (!name) continue;
+    const q = params.map(p => /^q=([0-9.]+)$/.exec(p)).find(Boolean);
+    weights.set(name, q ? Number(q[1]) : 1);
   }
+  return name => {
+    const q = weights.has(name) ? weights.get(name) : weights.get('*');
+    return q !== undefined && q > 0;
+  };
+}
+
+// The file to send for a request: the original or a fresh precompressed copy the client accepts.
+export function chooseVariant(file, acceptEncoding) {
+  const original = statFile(file);
+  const accepts = acceptedEncodings(acceptEncoding);
+  for (const { name, suffix } of ENCODINGS) {
+    const s = accepts(name) && statFile(file + suffix);
+    if (s && s.mtimeMs >= original.mtimeMs) return { path: file + suffix, size: s.size, encoding: name };
+  }
+  return { path: file, size: original.size, encoding: null };
 }
 
 // Resolves to the listening server once it is up.
@@ -38,13 +74,17 @@ export function serve(folder, port = 0) {
       res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
       return;
     }
-    res.writeHead(200, {
+    const variant = chooseVariant(file, req.headers['accept-encoding']);
+    const headers = {
       'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-      'Content-Length': statSync(file).size,
+      'Content-Length': variant.size,
       'Cache-Control': 'no-cache',
-    });
+      'Vary': 'Accept-Encoding',
+    };
+    if (variant.encoding) headers['Content-Encoding'] = variant.encoding;
+    res.writeHead(200, headers);
     if (req.method === 'HEAD') res.end();
-    else createReadStream(file).pipe(res);
+    else createReadStream(variant.path).pipe(res);
   });
   return new Promise((ok, fail) => {
     server.once('error', fail);
