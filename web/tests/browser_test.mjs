@@ -1,7 +1,11 @@
 // The browser game end to end: Debian's chromium (headless, WebGL through SwiftShader) loads the page from
 // localhost as a phone would, waits for the first level, drags a finger on the canvas and sees the
 // character walk and the sound start, lets the debug finish end the level, reloads and finds the game on the next level.
+// Then a dense phone (390 x 844 at 3 pixels each, with a notch's safe-area insets) and the same phone held
+// in landscape: the world is drawn at no more than 2 pixels per CSS pixel, the safe area reaches the game,
+// the canvas covers the screen; a screenshot of each goes to BUILD_FOLDER/screenshots.
 // Everything is read from the game's trace on the console. Usage: node browser_test.mjs [BUILD_FOLDER]
+import { mkdirSync } from 'node:fs';
 import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
 
@@ -56,6 +60,62 @@ async function drag(page, from, to, holdMs) {
   await cdp.detach();
 }
 
+// The render_scale line must show the world at most 2 pixels per CSS pixel and never finer than the canvas.
+function checkRenderScale(line, size) {
+  if (!line) throw new Error('no render_scale line in the trace');
+  if (line.pixelRatio > 2 + 1e-6) throw new Error(`the world is drawn at ${line.pixelRatio} pixels per CSS pixel`);
+  if (Math.abs(line.devicePixelRatio - size.ratio) > 1e-6) throw new Error(`render_scale says the screen has ${line.devicePixelRatio} pixels per CSS pixel, not ${size.ratio}`);
+  if (line.width !== size.width || line.height !== size.height) throw new Error(`render_scale output ${line.width} x ${line.height} is not the canvas ${size.width} x ${size.height}`);
+  const expected = Math.round(size.width * line.scale);
+  if (Math.abs(line.sceneWidth - expected) > 1) throw new Error(`scene ${line.sceneWidth} pixels wide at scale ${line.scale}`);
+}
+
+const canvasSize = page => page.evaluate(() => {
+  const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+  return { width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height, ratio: devicePixelRatio };
+});
+
+// A fresh profile on a phone of that viewport: plays until the first level is in play, checks the
+// resolution and the safe area the game was given, and takes a screenshot.
+async function tryPhone(browser, root, { name, width, height, insets }) {
+  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  const page = await context.newPage();
+  const trace = new TraceLog(page);
+  try {
+    let insetsSet = false;
+    if (insets) {
+      const cdp = await context.newCDPSession(page);
+      insetsSet = await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets }).then(() => true, e => {
+        console.log(`  ${name}: this chromium cannot emulate safe-area insets (${e.message}); not checked`);
+        return false;
+      });
+    }
+    await page.goto(root);
+    await trace.wait(`${name}: InGame`, line => is('game_state', 'Meadow_1')(line) && line.state === 'InGame');
+    await page.waitForTimeout(1500);
+    const size = await canvasSize(page);
+    if (Math.abs(size.cssWidth - width) > 1 || Math.abs(size.cssHeight - height) > 1)
+      throw new Error(`${name}: the canvas covers ${size.cssWidth} x ${size.cssHeight} of the ${width} x ${height} page`);
+    const scale = trace.lines.filter(is('render_scale')).pop();
+    checkRenderScale(scale, size);
+    console.log(`${name}: canvas ${size.width} x ${size.height}, world drawn at ${scale.sceneWidth} x ${scale.sceneHeight} ` +
+                `(${scale.pixelRatio.toFixed(2)} pixels per CSS pixel)`);
+    if (insetsSet) {
+      const area = trace.lines.filter(is('safe_area')).pop();
+      const want = { y: insets.bottom * 3, height: (height - insets.top - insets.bottom) * 3 };
+      if (!area || Math.abs(area.y - want.y) > 1 || Math.abs(area.height - want.height) > 1)
+        throw new Error(`${name}: safe area ${JSON.stringify(area)}, wanted y ${want.y} and height ${want.height}`);
+      console.log(`${name}: safe area from y ${area.y}, ${area.height} pixels high`);
+    }
+    const errors = trace.lines.filter(is('error'));
+    if (errors.length) throw new Error(`${name}: the game logged ${errors.length} error(s): ${errors[0].message}`);
+    mkdirSync(`${folder}/screenshots`, { recursive: true });
+    await page.screenshot({ path: `${folder}/screenshots/${name}.png` });
+  } finally {
+    await context.close();
+  }
+}
+
 async function main() {
   const server = await serve(folder, 0);
   const root = `http://127.0.0.1:${server.address().port}/`;
@@ -97,6 +157,7 @@ async function main() {
     console.log(`first level loaded ${loadedAt.toFixed(2)} s after the page was asked for, its first frame at ` +
                 `${playingAt.toFixed(2)} s; canvas ${size.width} x ${size.height}`);
     if (Math.abs(size.width - size.css * size.ratio) > 1) throw new Error(`canvas buffer ${size.width} is not ${size.css} x ${size.ratio}`);
+    checkRenderScale(trace.lines.filter(is('render_scale')).pop(), size);
 
     const sound = () => page.evaluate(() => (typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'));
     if (await sound() !== 'suspended') throw new Error(`sound is ${await sound()} before any touch`);
@@ -124,6 +185,11 @@ async function main() {
     const errors = trace.lines.filter(is('error'));
     if (errors.length) throw new Error(`the game logged ${errors.length} error(s): ${errors[0].message}`);
     console.log('after the reload the game continues on Meadow_2');
+    await context.close();
+
+    await tryPhone(browser, root, { name: 'phone-390x844', width: 390, height: 844,
+      insets: { top: 47, topMax: 47, bottom: 34, bottomMax: 34, left: 0, leftMax: 0, right: 0, rightMax: 0 } });
+    await tryPhone(browser, root, { name: 'phone-landscape-844x390', width: 844, height: 390 });
   } catch (e) {
     failed = true;
     console.error(`browser test failed: ${e.message}`);

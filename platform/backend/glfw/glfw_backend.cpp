@@ -14,6 +14,7 @@
 #include "platform/backend/glfw/browser_canvas.h"
 #include "platform/backend/glfw/frame_png.h"
 #include "platform/backend/glfw/render_module.h"
+#include "platform/core/trace.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/render/data/screen.h"
@@ -54,6 +55,10 @@ class GlfwBackend : public Backend {
   void ListenToPointers();
   // The drawing buffer's size, its pixels per logical pixel and, in the browser, its safe area.
   void PushSize();
+#ifdef __EMSCRIPTEN__
+  // The page's safe area, with a "safe_area" trace line when it changed.
+  void SetSafeArea(const Rect& area);
+#endif
   void Pace();
 
   GLFWwindow* window_ = nullptr;
@@ -63,6 +68,7 @@ class GlfwBackend : public Backend {
   double nextFrame_ = 0;
   int width_ = 1, height_ = 1;
   float pixelRatio_ = 1;
+  Rect safeArea_;
 };
 
 #ifndef __EMSCRIPTEN__
@@ -147,7 +153,7 @@ void GlfwBackend::PushSize() {
   width_ = size.width;
   height_ = size.height;
   pixelRatio_ = size.pixelRatio;
-  Screen::SetSafeArea(browser::SafeArea());
+  SetSafeArea(browser::SafeArea());
 #else
   int windowWidth = 0, windowHeight = 0;
   glfwGetFramebufferSize(window_, &width_, &height_);
@@ -156,6 +162,16 @@ void GlfwBackend::PushSize() {
 #endif
   Input::Get().PushScreenSize(width_, height_);
 }
+
+#ifdef __EMSCRIPTEN__
+void GlfwBackend::SetSafeArea(const Rect& area) {
+  Screen::SetSafeArea(area);
+  if (area == safeArea_) return;
+  safeArea_ = area;
+  Trace::Event("safe_area", {{"x", area.x}, {"y", area.y}, {"width", area.width}, {"height", area.height},
+                             {"screenWidth", width_}, {"screenHeight", height_}});
+}
+#endif
 
 bool GlfwBackend::BeginFrame() {
   glfwPollEvents();
