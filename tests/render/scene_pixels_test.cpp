@@ -136,7 +136,9 @@ TEST_F(ScenePixels, ShadowDarkensTheGroundBehindTheBlock) {
   EXPECT_LT(shadowed + 20, unshadowed);
 }
 
-TEST_F(ScenePixels, OverlayImageDrawsOverTheWorld) {
+// A green badge over the red block, drawn with the world at full and at a quarter of the resolution:
+// the overlay UI is drawn at the output's own, so the badge's edge falls sharply between two pixels.
+TEST_F(ScenePixels, OverlayImageDrawsSharpOverTheWorldAtEverySceneScale) {
   std::string objects = kRedBlock;
   objects += R"(,
     {"name": "UI", "components": [{"type": "Canvas"}], "children": [
@@ -145,39 +147,23 @@ TEST_F(ScenePixels, OverlayImageDrawsOverTheWorld) {
          "anchoredPosition": [0, 0], "sizeDelta": [20, 20]},
         {"type": "Image", "color": [0, 1, 0, 1]}]}]})";
   world_.LoadSceneText(Scene(objects));
-  gl::Frame f = Draw();
-  Rgb centre = At(f, kWidth / 2, kHeight / 2);
-  EXPECT_LT(centre.r, 10);
-  EXPECT_GT(centre.g, 245);
-  // Beside the badge, the block.
-  EXPECT_GT(At(f, kWidth / 2, kHeight / 2 + 14).r, 100);
-}
-
-// At a quarter of the resolution the world is stretched over the output, while the overlay UI stays
-// sharp: the badge's edge falls between two pixels, pure green on one side and the block on the other.
-TEST_F(ScenePixels, LowerSceneScaleKeepsTheOverlaySharp) {
-  std::string objects = kRedBlock;
-  objects += R"(,
-    {"name": "UI", "components": [{"type": "Canvas"}], "children": [
-      {"name": "Badge", "components": [
-        {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
-         "anchoredPosition": [0, 0], "sizeDelta": [20, 20]},
-        {"type": "Image", "color": [0, 1, 0, 1]}]}]})";
-  world_.LoadSceneText(Scene(objects));
-  gl::Frame f = Draw(0.25f);
-  Rgb centre = At(f, kWidth / 2, kHeight / 2);
-  EXPECT_LT(centre.r, 10);
-  EXPECT_GT(centre.g, 245);
-  int top = kHeight / 2 - 10, below = top - 1;
-  for (int x = kWidth / 2 - 8; x <= kWidth / 2 + 8; ++x) {
-    EXPECT_GT(At(f, x, top).g, 245) << x;
-    EXPECT_LT(At(f, x, top).r, 10) << x;
-    EXPECT_GT(At(f, x, below).r, 100) << x;
-    EXPECT_LT(At(f, x, below).g, 100) << x;
+  for (float scale : {1.0f, 0.25f}) {
+    SCOPED_TRACE(scale);
+    gl::Frame f = Draw(scale);
+    Rgb centre = At(f, kWidth / 2, kHeight / 2);
+    EXPECT_LT(centre.r, 10);
+    EXPECT_GT(centre.g, 245);
+    int top = kHeight / 2 - 10, above = top - 1;
+    for (int x = kWidth / 2 - 8; x <= kWidth / 2 + 8; ++x) {
+      EXPECT_GT(At(f, x, top).g, 245) << x;
+      EXPECT_LT(At(f, x, top).r, 10) << x;
+      EXPECT_GT(At(f, x, above).r, 100) << x;
+      EXPECT_LT(At(f, x, above).g, 100) << x;
+    }
+    // Beside the badge, the block; in the corners, the sky.
+    EXPECT_GT(At(f, kWidth / 2, kHeight / 2 + 14).r, 100);
+    EXPECT_NEAR(At(f, 0, 0).b, 230, 2);
   }
-  // The world itself is still there: the block, and the sky in the corners.
-  EXPECT_GT(At(f, kWidth / 2, kHeight / 2 + 16).r, 100);
-  EXPECT_NEAR(At(f, 0, 0).b, 230, 2);
 }
 
 // The stretched world is made of blocks of equal pixels: at a quarter, the block's outline on the sky
