@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout_groups.h"
+#include "platform/ui/scale_to_fit.h"
 #include "platform/ui/world_anchor.h"
 
 namespace by {
@@ -32,6 +33,7 @@ void LayoutTree(GameObject& go, const Rect& parentRect) {
     fitter->Fit(*rt);
     rt->Apply(parentRect);
   }
+  if (auto* fit = go.GetComponent<ScaleToFitParent>()) fit->Fit(*rt, parentRect);
   for (auto* group : go.GetComponents<LayoutGroup>())
     if (group->enabled()) group->Arrange(*rt);
   for (Transform* child : std::vector<Transform*>(go.transform().children()))

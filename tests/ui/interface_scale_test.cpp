@@ -14,10 +14,25 @@ namespace by {
 namespace {
 
 // Screen pixels covered by an object's rectangle.
-Rect ScreenRect(GameObject* go) {
+Rect ScreenRect(const std::string& name) {
+  GameObject* go = World::Get().Find(name);
+  if (!go) {
+    ADD_FAILURE() << "no active " << name;
+    return {};
+  }
   Vec3 c[4];
   go->GetComponent<RectTransform>()->GetWorldCorners(c);
   return Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+}
+
+// Inactive ones too.
+GameObject* FindAny(const std::string& name) {
+  GameObject* found = nullptr;
+  World::Get().ForEachObject([&](GameObject& go) {
+    if (go.name == name) found = &go;
+    return found == nullptr;
+  });
+  return found;
 }
 
 bool Inside(const Rect& inner, float width, float height) {
@@ -46,18 +61,28 @@ TEST(InterfaceScaleTest, TheShorterSideSetsTheScaleAndEverythingStaysOnTheScreen
     Game::Init();
     Screen::SetSize(c.width, c.height);
     w.LoadSceneText(R"({"objects": [{"name": "Stick", "template": "Templates/UI/Joystick"},
-                                    {"name": "GameUI", "template": "Templates/UI/GameUI"}]})");
+                                    {"name": "GameUI", "template": "Templates/UI/GameUI"},
+                                    {"name": "Loading", "template": "LoadingUI"}]})");
     w.Step(2);
     for (const char* canvas : {"Stick", "GameUI"})
       EXPECT_FLOAT_EQ(w.Find(canvas)->GetComponent<Canvas>()->scaleFactor(), c.scale) << canvas;
-    Rect coins = ScreenRect(w.Find("MoneyBlock"));
+    Rect coins = ScreenRect("MoneyBlock");
     EXPECT_NEAR(coins.height, 110 * c.scale, 0.5f);
     EXPECT_TRUE(Inside(coins, c.width, c.height)) << coins.x << ", " << coins.y;
-    Rect ring = ScreenRect(w.Find("Ring"));
+    Rect ring = ScreenRect("Ring");
     EXPECT_NEAR(ring.width, 300 * c.scale, 0.5f);
     EXPECT_TRUE(Inside(ring, c.width, c.height)) << ring.x << ", " << ring.y;
     // The joystick rests below the coin counter, never on it.
     EXPECT_LT(ring.y + ring.height, coins.y);
+    // The loading screen's logo and progress, and the finish panel with both its buttons apart.
+    for (const char* hidden : {"Screen", "Content", "FinishPanel", "ContinueButton"}) FindAny(hidden)->SetActive(true);
+    w.Step();
+    for (const char* name : {"Blocks", "Caption", "Percent"})
+      EXPECT_TRUE(Inside(ScreenRect(name), c.width, c.height)) << name;
+    for (const char* name : {"Card", "Title", "MultiplyButton", "ContinueButton"})
+      EXPECT_TRUE(Inside(ScreenRect(name), c.width, c.height)) << name;
+    Rect next = ScreenRect("ContinueButton"), multiply = ScreenRect("MultiplyButton");
+    EXPECT_LT(next.y + next.height, multiply.y);
     Game::ResetForTests();
     Sdk::Reset();
   }
