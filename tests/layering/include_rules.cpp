@@ -16,6 +16,17 @@ constexpr std::array kNonGameFolders{"platform", "app", "tests", "bench", "fuzz"
 // First path component of the headers that only platform/ and app/ may include.
 constexpr std::array kDeviceHeaders{"GL", "GLES", "GLES2", "GLES3", "EGL", "KHR", "GLFW", "AL", "emscripten"};
 
+// The GL renderer draws the frame's plain draw list and knows no scene type.
+constexpr std::array kRendererMayInclude{"platform/render/gl/", "platform/render/data/draw_list.h",
+                                         "platform/render/data/ui_mesh.h", "platform/core/math.h",
+                                         "platform/core/log.h"};
+
+bool RendererMayInclude(const std::string& include) {
+  if (include.rfind("platform/", 0) != 0) return true;
+  return std::any_of(kRendererMayInclude.begin(), kRendererMayInclude.end(),
+                     [&](const char* allowed) { return include.rfind(allowed, 0) == 0; });
+}
+
 bool IsSource(const fs::path& p) {
   static const std::set<std::string> kExtensions{".h", ".hpp", ".cpp", ".cc", ".inl"};
   return kExtensions.count(p.extension().string()) > 0;
@@ -68,7 +79,10 @@ void CheckFile(const fs::path& root, const fs::path& file, const std::string& fo
     const std::string target = TargetFolder(root, file, include, folders);
     const bool targetIsGame = !target.empty() && !IsNonGameFolder(target);
     std::string rule;
-    if (folder == "platform" && targetIsGame) {
+    const bool inRenderer = fs::relative(file, root).generic_string().rfind("platform/render/gl/", 0) == 0;
+    if (inRenderer && !RendererMayInclude(include)) {
+      rule = "the GL renderer includes a scene module";
+    } else if (folder == "platform" && targetIsGame) {
       rule = "platform/ includes the game folder " + target + "/";
     } else if (isGame && IsDeviceHeader(include)) {
       rule = "a game folder includes a device header";

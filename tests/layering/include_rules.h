@@ -3,7 +3,9 @@
 // - platform/ includes no game folder;
 // - no game folder includes the window, graphics, audio or browser headers (GL, GLES, EGL, KHR, GLFW,
 //   OpenAL, emscripten): only platform/ and app/ reach the device;
-// - core/, the bottom game layer, includes no other game folder.
+// - core/, the bottom game layer, includes no other game folder;
+// - platform/render/gl, the GL renderer, includes of platform/ only its own files, the draw list and
+//   the maths and log headers: it draws plain lists and knows no scene type.
 // A game folder is every top-level folder that is not one of the known non-game folders below, so a new
 // subsystem folder is held to the rules the day it appears.
 #include <filesystem>

@@ -34,6 +34,8 @@ TEST(IncludeRules, EveryPlantedBreakIsNamedWithItsFileAndLine) {
       "core/service.h:6: #include \"quests/quest.h\": core/ includes the game folder quests/",
       "platform/core/engine.h:4: #include \"core/game.h\": platform/ includes the game folder core/",
       "platform/core/engine.h:5: #include \"../../ui/panel.h\": platform/ includes the game folder ui/",
+      "platform/render/gl/renderer.h:5: #include \"platform/ui/ui_module.h\": the GL renderer includes a scene module",
+      "platform/render/gl/renderer.h:6: #include \"platform/anim/particles.h\": the GL renderer includes a scene module",
       "quests/quest.h:3: #include <GLFW/glfw3.h>: a game folder includes a device header",
       "quests/quest.h:5: #include <emscripten.h>: a game folder includes a device header",
       "quests/quest.h:6: #include <AL/al.h>: a game folder includes a device header",
