@@ -32,6 +32,7 @@ int Scaled(int size, float scale) {
 
 int RenderTarget::sceneWidth() const { return Scaled(width, sceneScale); }
 int RenderTarget::sceneHeight() const { return Scaled(height, sceneScale); }
+bool RenderTarget::scaled() const { return sceneWidth() != width || sceneHeight() != height; }
 
 SceneRenderer::SceneRenderer()
     : boxes_(std::make_unique<BoxBatch>()), shadow_(std::make_unique<ShadowMap>()),
@@ -201,36 +202,42 @@ void SceneRenderer::UiPass(const FrameDrawList& frame, const UIMesh& mesh, const
   stats_.uiTriangles += static_cast<int>(mesh.indices.size() / 3);
 }
 
-void SceneRenderer::Render(const FrameDrawList& frame, const RenderTarget& target) {
-  stats_ = RenderStats{};
+// Everything the passes draw from: the sorted and culled lists, their faces uploaded, the light's view.
+glm::mat4 SceneRenderer::PrepareWorld(const FrameDrawList& frame) {
   casters_.clear(), opaque_.clear(), clear_.clear(), all_.clear(), solid_.clear(), solidUse_.clear();
-  int sceneWidth = target.sceneWidth(), sceneHeight = target.sceneHeight();
-  bool scaled = sceneWidth != target.width || sceneHeight != target.height;
-  bool drawWorld = frame.hasView && boxProgram_ && depthProgram_;
+  SortBoxes(frame);
+  AddParticles(frame);
+  std::stable_sort(opaque_.begin(), opaque_.end(), [](auto& a, auto& b) { return a.params.style < b.params.style; });
   glm::mat4 lightViewProj(1);
-  bool shadows = drawWorld && frame.lighting.shadows;
-  if (drawWorld) {
-    SortBoxes(frame);
-    AddParticles(frame);
-    std::stable_sort(opaque_.begin(), opaque_.end(), [](auto& a, auto& b) { return a.params.style < b.params.style; });
-    if (shadows) lightViewProj = FitShadowCasters(frame);
-    else casters_.clear();
-    UploadFaces(frame);
-  }
-  if (shadows) ShadowPass(frame.lighting.shadowResolution, lightViewProj);
+  if (frame.lighting.shadows) lightViewProj = FitShadowCasters(frame);
+  else casters_.clear();
+  UploadFaces(frame);
+  return lightViewProj;
+}
 
-  if (scaled) scene_->Begin(sceneWidth, sceneHeight);
+// The world's target, cleared to the sky: the default framebuffer, or the smaller scene buffer.
+void SceneRenderer::BeginScene(const FrameDrawList& frame, const RenderTarget& target) {
+  if (target.scaled()) scene_->Begin(target.sceneWidth(), target.sceneHeight());
   else glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, sceneWidth, sceneHeight);
+  glViewport(0, 0, target.sceneWidth(), target.sceneHeight());
   glDepthMask(GL_TRUE);
   const Vec3& sky = frame.lighting.skyColor;
   glClearColor(sky.r, sky.g, sky.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void SceneRenderer::Render(const FrameDrawList& frame, const RenderTarget& target) {
+  stats_ = RenderStats{};
+  bool drawWorld = frame.hasView && boxProgram_ && depthProgram_;
+  glm::mat4 lightViewProj(1);
+  if (drawWorld) lightViewProj = PrepareWorld(frame);
+  if (drawWorld && frame.lighting.shadows) ShadowPass(frame.lighting.shadowResolution, lightViewProj);
+  BeginScene(frame, target);
   if (drawWorld) {
     WorldPass(frame, lightViewProj);
     UiPass(frame, frame.ui.world, frame.view.viewProj, true);
   }
-  if (scaled) scene_->StretchOver(target.width, target.height);
+  if (target.scaled()) scene_->StretchOver(target.width, target.height);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, target.width, target.height);
   glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(target.width), 0.0f, static_cast<float>(target.height), -1.0f, 1.0f);

@@ -33,6 +33,7 @@ struct RenderTarget {
   // The world's buffer, in pixels.
   int sceneWidth() const;
   int sceneHeight() const;
+  bool scaled() const;  // smaller than the output
 };
 
 class SceneRenderer {
@@ -46,11 +47,13 @@ class SceneRenderer {
 
  private:
   // Sorting and culling, before anything is drawn.
+  glm::mat4 PrepareWorld(const FrameDrawList& frame);
   void SortBoxes(const FrameDrawList& frame);
   void AddParticles(const FrameDrawList& frame);
   glm::mat4 FitShadowCasters(const FrameDrawList& frame);
   void UploadFaces(const FrameDrawList& frame);
   // The passes.
+  void BeginScene(const FrameDrawList& frame, const RenderTarget& target);
   void ShadowPass(int resolution, const glm::mat4& lightViewProj);
   void WorldPass(const FrameDrawList& frame, const glm::mat4& lightViewProj);
   void UiPass(const FrameDrawList& frame, const UIMesh& mesh, const glm::mat4& projection, bool depthTest);
