@@ -3,6 +3,7 @@
 // sound event; the interface's sound player plays hit sounds. Units without them stay silent.
 #include <memory>
 
+#include "core/sound_event_player.h"
 #include "platform/core/registry.h"
 
 namespace by {
@@ -12,12 +13,6 @@ class IMiningSounds {
   virtual ~IMiningSounds() = default;
   // A sound event configuration asset; none plays nothing.
   virtual void PlayBrickConfig(const std::shared_ptr<Asset>& soundEvent) = 0;
-};
-
-class ISoundEventPlayer {
- public:
-  virtual ~ISoundEventPlayer() = default;
-  virtual void Play(const std::shared_ptr<Asset>& soundEvent) = 0;
 };
 
 }  // namespace by

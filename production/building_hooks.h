@@ -4,7 +4,7 @@
 // production bars. Each is found on the object named where it is used; a missing one stays silent.
 #include <memory>
 
-#include "mining/mining_sounds.h"
+#include "core/sound_event_player.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/resources.h"

@@ -16,6 +16,7 @@
 #include "core/remote_camera_controller.h"
 #include "production/increased_patterns_controller.h"
 #include "production/parsed_remote_data.h"
+#include "sound/audio_controller.h"
 #include "things/resources_take_controller.h"
 #include "ui/fade_ui.h"
 
@@ -42,6 +43,7 @@ void Game::Init() {
   s.gemsMathController = std::make_shared<by::GemsMathController>();
   s.abController = std::make_shared<by::ABController>();
   s.parsedRemoteData = std::make_shared<by::ParsedRemoteData>(s.gameConfig->ThingsOptions);
+  AudioController::Initialize();
   Trace::Event("game_init");
 }
 

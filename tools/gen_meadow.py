@@ -280,7 +280,7 @@ def factory_template(level, factory):
         "components": [
             {"type": "Building"},
             {"type": "BuildableConstruction", "thingsPattern": "Site", "forActivation": ["Factory"],
-             "forDeactivation": ["Plot"]},
+             "forDeactivation": ["Plot"], "buildedConfig": "Sounds/Built"},
             {"type": "FactorySceneLinkController", "factoryController": "Factory"},
             {"type": "BoxCollider", "center": [0, 1, 0], "size": [3, 2, 3]},
         ],

@@ -4,6 +4,7 @@
 #include "core/levels_controller.h"
 #include "core/player_money_controller.h"
 #include "platform/core/format.h"
+#include "ui/game_ui_controller.h"
 #include "ui/rewarded_offer.h"
 
 namespace by {
@@ -79,6 +80,11 @@ void BaseRewardedFinishPanel::OnRewardShowed(bool result) {
   UpdateVictoryMoneyCount(moneyCountOnVictory * multiplier);
   if (proceedGroup && !proceedGroup->gameObject().activeSelf()) ShowProceed();
   SpawnCoins(extra);
+  PlayMoneySound();
+}
+
+void BaseRewardedFinishPanel::PlayMoneySound() {
+  if (auto* ui = GameUIController::Instance()) ui->PlayMoney();
 }
 
 void BaseRewardedFinishPanel::SpawnCoins(int money) {

@@ -52,6 +52,8 @@ class BaseRewardedFinishPanel : public AnimatedPanel {
  protected:
   // Coins for `money` fly from the spawn point to the counter.
   void SpawnCoins(int money);
+  // The interface's money sound.
+  void PlayMoneySound();
 
  private:
   Routine WaitToShowProceed();

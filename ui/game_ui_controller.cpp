@@ -24,6 +24,7 @@ GameUIController* GameUIController::Instance() { return TheInstance().get(); }
 
 void GameUIController::Awake() {
   TheInstance() = this;
+  if (!soundReceiver) soundReceiver = GetComponent<SoundEventReceiver>();
   useDebugPanel_ = Game::GameConfig().UseDebugPanel;
   if (finishPanel) finishPanel->gameObject().SetActive(false);
   if (upgradesPanel) upgradesPanel->Deactivate();
@@ -42,6 +43,14 @@ void GameUIController::OnDestroy() {
 
 void GameUIController::ShowFinishBoard() {
   if (finishPanel) finishPanel->Show();
+}
+
+void GameUIController::PlayClick() {
+  if (soundReceiver) soundReceiver->Play(clickConfig);
+}
+
+void GameUIController::PlayMoney() {
+  if (soundReceiver) soundReceiver->Play(moneyConfig);
 }
 
 void GameUIController::ShowUpgradesPanel() {

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
+#include "sound/sound_event_receiver.h"
 #include "ui/money_info_block.h"
 
 namespace by {
@@ -21,6 +22,9 @@ class GameUIController : public Behaviour, public IFinishBoard {
   Ref<by::UpgradesPanel> upgradesPanel;
   Ref<by::InsufficientFundsPanel> insufficientFundsPanel;
   Ref<UpgradesUIElement> upgradesElement;  // the button the upgrade spots show
+  Ref<SoundEventReceiver> soundReceiver;  // unset: the one on the same object
+  SoundEventPtr moneyConfig;
+  SoundEventPtr clickConfig;
 
   template <class D> static void Describe(D& d) {
     d("finishPanel", &GameUIController::finishPanel);
@@ -28,6 +32,9 @@ class GameUIController : public Behaviour, public IFinishBoard {
     d("upgradesPanel", &GameUIController::upgradesPanel);
     d("insufficientFundsPanel", &GameUIController::insufficientFundsPanel);
     d("upgradesElement", &GameUIController::upgradesElement);
+    d("soundReceiver", &GameUIController::soundReceiver);
+    d("moneyConfig", &GameUIController::moneyConfig);
+    d("clickConfig", &GameUIController::clickConfig);
   }
 
   static GameUIController* Instance();
@@ -37,10 +44,13 @@ class GameUIController : public Behaviour, public IFinishBoard {
   by::UpgradesPanel* UpgradesPanel() const { return upgradesPanel.get(); }
   by::InsufficientFundsPanel* InsufficientFundsPanel() const { return insufficientFundsPanel.get(); }
   UpgradesUIElement* UpgradesElement() const { return upgradesElement.get(); }
+  SoundEventReceiver* SoundReceiver() const { return soundReceiver.get(); }
   bool useDebugPanel() const { return useDebugPanel_; }
 
   void ShowFinishBoard() override;
   void ShowUpgradesPanel();
+  void PlayClick();
+  void PlayMoney();
 
   // The interface's part of each level state.
   virtual void OnChangeInGameState(GameState state);

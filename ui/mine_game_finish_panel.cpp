@@ -43,6 +43,7 @@ void MineGameFinishPanel::SetReward() {
 Routine MineGameFinishPanel::SpawnCoinsLater(int money) {
   co_await WaitSeconds(1);
   SpawnCoins(money);
+  PlayMoneySound();
 }
 
 }  // namespace by

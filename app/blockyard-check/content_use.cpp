@@ -65,6 +65,7 @@ Reached Walk(const std::set<std::string>& all) {
     Collect(*doc, strings, r.types);
     for (const auto& s : strings) {
       if (all.count(s + ".json")) open.push_back(s + ".json");
+      else if (all.count(s + ".ogg")) open.push_back(s + ".ogg");  // audio clips are named without it
       else if (all.count(s)) open.push_back(s);
     }
   }

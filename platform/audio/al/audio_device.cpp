@@ -4,11 +4,14 @@
 #include <AL/alc.h>
 
 #include <array>
+#include <map>
+#include <memory>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
 
+#include "platform/audio/data/audio_output.h"
 #include "platform/core/log.h"
 
 #ifdef __EMSCRIPTEN__
@@ -29,33 +32,124 @@ EM_JS(void, by_web_resume_audio_on_use, (), {
 namespace by {
 namespace {
 
-struct Voice {
-  ALuint source = 0;
-  ALuint buffer = 0;  // the clip it plays or last played
+// A clip's samples uploaded once; dropped with the clip.
+struct Buffer {
+  std::weak_ptr<const AudioClip> clip;
+  ALuint id = 0;
+};
+
+class OpenAlOutput : public AudioOutput {
+ public:
+  bool Init() {
+    for (ALuint& s : sources_) alGenSources(1, &s);
+    return alGetError() == AL_NO_ERROR;
+  }
+  ~OpenAlOutput() override {
+    for (ALuint& s : sources_) {
+      if (!s) continue;
+      alSourceStop(s);
+      alSourcei(s, AL_BUFFER, 0);
+      alDeleteSources(1, &s);
+    }
+    for (auto& [clip, b] : buffers_) alDeleteBuffers(1, &b.id);
+  }
+
+  int Start(const ClipRef& clip, bool loop, float gain, float pitch, double offset) override {
+    ALuint buffer = BufferOf(clip);
+    if (!buffer) return -1;
+    for (size_t i = 0; i < sources_.size(); ++i) {
+      if (taken_[i] && Playing(sources_[i])) continue;
+      ALuint s = sources_[i];
+      alSourceStop(s);
+      alSourcei(s, AL_BUFFER, static_cast<ALint>(buffer));
+      alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+      alSourcef(s, AL_GAIN, gain);
+      alSourcef(s, AL_PITCH, PitchOf(pitch));
+      alSourcef(s, AL_SEC_OFFSET, static_cast<float>(offset));
+      alSourcePlay(s);
+      taken_[i] = true;
+      ++serial_[i];
+      return Handle(i);
+    }
+    return -1;
+  }
+  void Stop(int voice) override {
+    if (ALuint s = SourceOf(voice)) {
+      alSourceStop(s);
+      taken_[Index(voice)] = false;
+    }
+  }
+  void Set(int voice, float gain, float pitch) override {
+    if (ALuint s = SourceOf(voice)) {
+      alSourcef(s, AL_GAIN, gain);
+      alSourcef(s, AL_PITCH, PitchOf(pitch));
+    }
+  }
+  int PlayingCount() const {
+    int n = 0;
+    for (ALuint s : sources_) n += Playing(s);
+    return n;
+  }
+
+ private:
+  // OpenAL takes no pitch of 0; a paused voice is the nearest.
+  static float PitchOf(float p) { return p > 0.01f ? p : 0.01f; }
+  static bool Playing(ALuint s) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(s, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+  }
+  // A handle carries the voice's index and its start count, so a stale handle does not touch a reused voice.
+  int Handle(size_t i) const { return static_cast<int>(serial_[i] * kVoices + i + 1); }
+  static size_t Index(int handle) { return static_cast<size_t>(handle - 1) % kVoices; }
+  ALuint SourceOf(int handle) const {
+    if (handle <= 0) return 0;
+    size_t i = Index(handle);
+    return taken_[i] && Handle(i) == handle ? sources_[i] : 0;
+  }
+  ALuint BufferOf(const ClipRef& clip) {
+    if (!clip || clip->frames() == 0 || clip->channels > 2) return 0;
+    for (auto it = buffers_.begin(); it != buffers_.end();) {
+      if (it->second.clip.expired()) {
+        alDeleteBuffers(1, &it->second.id);
+        it = buffers_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    Buffer& b = buffers_[clip.get()];
+    if (!b.id) {
+      alGenBuffers(1, &b.id);
+      alBufferData(b.id, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip->samples.data(),
+                   static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)), clip->sampleRate);
+      b.clip = clip;
+    }
+    return b.id;
+  }
+
+  static constexpr int kVoices = AudioDevice::kVoices;
+  std::array<ALuint, kVoices> sources_{};
+  std::array<bool, kVoices> taken_{};
+  std::array<int, kVoices> serial_{};
+  std::map<const AudioClip*, Buffer> buffers_;
 };
 
 struct State {
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
-  std::array<Voice, AudioDevice::kVoices> voices;
+  std::unique_ptr<OpenAlOutput> output;
+  bool warned = false;
 };
 State& S() {
   static State s;
   return s;
 }
 
-bool Busy(const Voice& v) {
-  ALint state = AL_STOPPED;
-  alGetSourcei(v.source, AL_SOURCE_STATE, &state);
-  return state == AL_PLAYING;
-}
-
-// Detaches and frees the buffer of a voice that is not playing.
-void Release(Voice& v) {
-  if (!v.buffer) return;
-  alSourcei(v.source, AL_BUFFER, 0);
-  alDeleteBuffers(1, &v.buffer);
-  v.buffer = 0;
+bool Fail(const char* why) {
+  if (!S().warned) Log::Warning(why);
+  S().warned = true;
+  AudioDevice::Close();
+  return false;
 }
 
 }  // namespace
@@ -64,69 +158,33 @@ bool AudioDevice::Open() {
   State& s = S();
   if (s.context) return true;
   s.device = alcOpenDevice(nullptr);
-  if (!s.device) {
-    Log::Warning("No sound device: the game runs silent");
-    return false;
-  }
+  if (!s.device) return Fail("No sound device: the game runs silent");
   s.context = alcCreateContext(s.device, nullptr);
-  if (!s.context || !alcMakeContextCurrent(s.context)) {
-    Log::Warning("The sound device could not be started: the game runs silent");
-    Close();
-    return false;
-  }
-  for (Voice& v : s.voices) alGenSources(1, &v.source);
-  if (alGetError() != AL_NO_ERROR) {
-    Log::Warning("The sound device gave no voices: the game runs silent");
-    Close();
-    return false;
-  }
+  if (!s.context || !alcMakeContextCurrent(s.context)) return Fail("The sound device could not be started: the game runs silent");
+  s.output = std::make_unique<OpenAlOutput>();
+  if (!s.output->Init()) return Fail("The sound device gave no voices: the game runs silent");
 #ifdef __EMSCRIPTEN__
   by_web_resume_audio_on_use();
 #endif
+  Audio::SetOutput(s.output.get());
   return true;
 }
 
 void AudioDevice::Close() {
   State& s = S();
+  Audio::SetOutput(nullptr);
+  s.output.reset();
   if (s.context) {
-    for (Voice& v : s.voices) {
-      if (!v.source) continue;
-      alSourceStop(v.source);
-      Release(v);
-      alDeleteSources(1, &v.source);
-      v.source = 0;
-    }
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(s.context);
   }
   if (s.device) alcCloseDevice(s.device);
-  s = State();
+  s.device = nullptr;
+  s.context = nullptr;
 }
 
 bool AudioDevice::IsOpen() { return S().context != nullptr; }
 
-bool AudioDevice::Play(const AudioClip& clip, float gain) {
-  if (!IsOpen() || clip.samples.empty() || clip.sampleRate <= 0) return false;
-  alGetError();  // an older error is not this clip's
-  for (Voice& v : S().voices) {
-    if (Busy(v)) continue;
-    Release(v);
-    alGenBuffers(1, &v.buffer);
-    alBufferData(v.buffer, AL_FORMAT_MONO16, clip.samples.data(),
-                 static_cast<ALsizei>(clip.samples.size() * sizeof(int16_t)), clip.sampleRate);
-    alSourcei(v.source, AL_BUFFER, static_cast<ALint>(v.buffer));
-    alSourcef(v.source, AL_GAIN, gain);
-    alSourcePlay(v.source);
-    return alGetError() == AL_NO_ERROR;
-  }
-  return false;
-}
-
-int AudioDevice::Playing() {
-  if (!IsOpen()) return 0;
-  int n = 0;
-  for (const Voice& v : S().voices) n += Busy(v);
-  return n;
-}
+int AudioDevice::Playing() { return S().output ? S().output->PlayingCount() : 0; }
 
 }  // namespace by
