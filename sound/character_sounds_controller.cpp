@@ -24,6 +24,10 @@ void CharacterSoundsController::PlayPickItem() { Play(pickItemConfig); }
 void CharacterSoundsController::PlayDropItem() { Play(dropItemConfig); }
 void CharacterSoundsController::PlayDropToTrash() { Play(dropToTrashItemConfig); }
 
+void CharacterAnimationSoundsHelper::Awake() {
+  if (!soundsController) soundsController = gameObject().GetComponentInParent<CharacterSoundsController>();
+}
+
 void CharacterAnimationSoundsHelper::PlayFootSteps() {
   if (soundsController) soundsController->PlayFootSteps();
 }

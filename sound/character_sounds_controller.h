@@ -45,7 +45,7 @@ class CharacterSoundsController : public Behaviour, public IThingSounds, public 
 // On the character's animated figure: the animation's step and swing frames call these by name.
 class CharacterAnimationSoundsHelper : public Behaviour {
  public:
-  Ref<CharacterSoundsController> soundsController;
+  Ref<CharacterSoundsController> soundsController;  // unset: the character's, above the figure
 
   template <class D> static void Describe(D& d) { d("soundsController", &CharacterAnimationSoundsHelper::soundsController); }
   template <class M> static void Methods(M& m) {
@@ -55,6 +55,9 @@ class CharacterAnimationSoundsHelper : public Behaviour {
 
   void PlayFootSteps();
   void PlayItemSwing();
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace by

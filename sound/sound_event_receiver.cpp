@@ -7,6 +7,9 @@ namespace by {
 
 BY_COMPONENT(SoundEventReceiver);
 
+SoundEventReceiver::SoundEventReceiver() = default;
+SoundEventReceiver::~SoundEventReceiver() = default;
+
 void SoundEventReceiver::Awake() { Init(); }
 
 void SoundEventReceiver::Init() {

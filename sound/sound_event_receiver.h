@@ -33,6 +33,9 @@ class SoundEventReceiver : public Behaviour, public ISoundEventPlayer {
     d("channelAudioSources", &SoundEventReceiver::channelAudioSources);
   }
 
+  SoundEventReceiver();
+  ~SoundEventReceiver() override;
+
   // Any asset that is not a sound event plays nothing.
   void Play(const std::shared_ptr<Asset>& soundEvent) override;
   void Play(const SoundEventPtr& soundEvent);
