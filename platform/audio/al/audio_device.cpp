@@ -13,6 +13,7 @@
 
 #include "platform/audio/data/audio_output.h"
 #include "platform/core/log.h"
+#include "platform/core/trace.h"
 
 #ifdef __EMSCRIPTEN__
 // Browsers keep Web Audio suspended until the page is used. Emscripten resumes on touchstart, which
@@ -55,6 +56,7 @@ class OpenAlOutput : public AudioOutput {
   }
 
   int Start(const ClipRef& clip, bool loop, float gain, float pitch, double offset) override {
+    alGetError();  // an older error is not this clip's
     ALuint buffer = BufferOf(clip);
     if (!buffer) return -1;
     for (size_t i = 0; i < sources_.size(); ++i) {
@@ -67,10 +69,16 @@ class OpenAlOutput : public AudioOutput {
       alSourcef(s, AL_PITCH, PitchOf(pitch));
       alSourcef(s, AL_SEC_OFFSET, static_cast<float>(offset));
       alSourcePlay(s);
+      if (alGetError() != AL_NO_ERROR) {
+        ReportError(clip->name);
+        return -1;
+      }
       taken_[i] = true;
       ++serial_[i];
+      ++started_;
       return Handle(i);
     }
+    ++dropped_;
     return -1;
   }
   void Stop(int voice) override {
@@ -85,6 +93,9 @@ class OpenAlOutput : public AudioOutput {
       alSourcef(s, AL_PITCH, PitchOf(pitch));
     }
   }
+  int started() const { return started_; }
+  int dropped() const { return dropped_; }
+  int errors() const { return errors_; }
   int PlayingCount() const {
     int n = 0;
     for (ALuint s : sources_) n += Playing(s);
@@ -106,6 +117,9 @@ class OpenAlOutput : public AudioOutput {
     if (handle <= 0) return 0;
     size_t i = Index(handle);
     return taken_[i] && Handle(i) == handle ? sources_[i] : 0;
+  }
+  void ReportError(const std::string& clip) {
+    if (errors_++ == 0) Log::Error("The sound device refused to play " + clip);
   }
   ALuint BufferOf(const ClipRef& clip) {
     if (!clip || clip->frames() == 0 || clip->channels > 2) return 0;
@@ -132,6 +146,7 @@ class OpenAlOutput : public AudioOutput {
   std::array<bool, kVoices> taken_{};
   std::array<int, kVoices> serial_{};
   std::map<const AudioClip*, Buffer> buffers_;
+  int started_ = 0, dropped_ = 0, errors_ = 0;
 };
 
 struct State {
@@ -167,12 +182,16 @@ bool AudioDevice::Open() {
   by_web_resume_audio_on_use();
 #endif
   Audio::SetOutput(s.output.get());
+  Trace::Event("audio_device", {{"open", true}});
   return true;
 }
 
 void AudioDevice::Close() {
   State& s = S();
   Audio::SetOutput(nullptr);
+  if (s.output)
+    Trace::Event("audio_device", {{"open", false}, {"started", s.output->started()}, {"dropped", s.output->dropped()},
+                                  {"errors", s.output->errors()}});
   s.output.reset();
   if (s.context) {
     alcMakeContextCurrent(nullptr);
