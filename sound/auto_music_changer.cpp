@@ -1,7 +1,7 @@
 #include "sound/auto_music_changer.h"
 
-#include "platform/core/random.h"
 #include "platform/core/registry.h"
+#include "sound/sound_random.h"
 
 namespace by {
 
@@ -10,7 +10,7 @@ BY_COMPONENT(AutoMusicChanger);
 void AutoMusicChanger::Start() {
   if (!musicController || musicClips.empty()) return SetEnabled(false);
   const int count = static_cast<int>(musicClips.size());
-  if (currentClipIndex < 0 || currentClipIndex >= count) currentClipIndex = Random::Range(0, count);
+  if (currentClipIndex < 0 || currentClipIndex >= count) currentClipIndex = SoundRandomIndex(count);
   StartCoroutine(PlayList());
 }
 

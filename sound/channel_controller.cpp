@@ -1,7 +1,7 @@
 #include "sound/channel_controller.h"
 
-#include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "sound/sound_random.h"
 
 namespace by {
 
@@ -60,7 +60,7 @@ ClipRef SoundEventReceiver::ChannelController::Choose(const ClipSet& set) {
   if (count == 0) return nullptr;
   switch (set.ClipSelectionType) {
     case ClipSelectionType::Random:
-      return set.Clips[Random::Range(0, count)];
+      return set.Clips[SoundRandomIndex(count)];
     case ClipSelectionType::Sequence: {
       auto [it, first] = sequenceCounters_.try_emplace(&set, 0);
       if (!first) ++it->second;

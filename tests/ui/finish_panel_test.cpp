@@ -240,10 +240,12 @@ TEST_F(FinishPanel, AClosedAdvertisementWithoutRewardGrantsNothing) {
 
 TEST_F(FinishPanel, TheInterfaceControllerIsTheInstanceWhileItsSceneLasts) {
   EXPECT_TRUE(ui->useDebugPanel());
+  Ref<GameUIController> first(ui);
   World::Get().LoadSceneAsync("Meadow_3");
   w.Step(4);
+  // The new controller may take the first one's memory: the handle tells them apart.
+  EXPECT_FALSE(first) << "the first scene's controller went with its scene";
   ASSERT_NE(GameUIController::Instance(), nullptr);
-  EXPECT_NE(GameUIController::Instance(), ui);
   World::Get().LoadSceneAsync("Init");
   w.Step(4);
   EXPECT_EQ(GameUIController::Instance(), nullptr);
