@@ -9,6 +9,7 @@
 #include "core/player_money_controller.h"
 #include "harness/reported_events.h"
 #include "harness/test_world.h"
+#include "platform/audio/data/audio_output.h"
 #include "platform/core/log.h"
 #include "platform/core/trace.h"
 #include "platform/render/data/screen.h"
@@ -249,6 +250,28 @@ TEST_F(FinishPanel, TheInterfaceControllerIsTheInstanceWhileItsSceneLasts) {
   World::Get().LoadSceneAsync("Init");
   w.Step(4);
   EXPECT_EQ(GameUIController::Instance(), nullptr);
+}
+
+// The reward's coins sound when they fly, a second after the panel shows, and again for the extra coins
+// of a watched advertisement.
+TEST_F(FinishPanel, TheCoinsOfTheRewardAndOfTheAdvertisementPlayTheMoneySound) {
+  auto moneySounds = [] {
+    int n = 0;
+    for (const auto& e : Audio::Silent().record())
+      n += e.kind == AudioRecordEntry::Kind::Started && e.clip.rfind("Audio/Coin", 0) == 0;
+    return n;
+  };
+  Audio::SetOutput(nullptr);
+  Audio::Silent().ClearRecord();
+  ads->ready = true;
+  panel->Show();
+  w.StepSeconds(0.9);
+  EXPECT_EQ(moneySounds(), 0);
+  w.StepSeconds(0.2);
+  EXPECT_EQ(moneySounds(), 1);
+  w.StepSeconds(0.2);  // past the money sound's lock
+  panel->MultiplyReward();
+  EXPECT_EQ(moneySounds(), 2);
 }
 
 }  // namespace
