@@ -36,7 +36,7 @@ void AudioSource::Play() {
   if (!clip_ || clip_->frames() == 0) return;
   main_.clip = clip_;
   main_.volumeScale = 1;
-  Start(main_, loop);
+  StartVoice(main_, loop);
 }
 
 void AudioSource::Stop() { End(main_); }
@@ -46,7 +46,7 @@ void AudioSource::PlayOneShot(const ClipRef& clip, float volumeScale) {
   Voice v;
   v.clip = clip;
   v.volumeScale = volumeScale;
-  Start(v, false);
+  StartVoice(v, false);
   oneShots_.push_back(std::move(v));
 }
 
@@ -54,7 +54,7 @@ float AudioSource::GainOf(const Voice& v) const {
   return std::max(0.0f, volume * v.volumeScale) * AudioMixer::Main().GroupGain(output);
 }
 
-void AudioSource::Start(Voice& v, bool looping) {
+void AudioSource::StartVoice(Voice& v, bool looping) {
   v.position = 0;
   Attach(v, looping);
 }

@@ -61,7 +61,7 @@ class AudioSource : public Behaviour {
     float appliedGain = -1, appliedPitch = -1;
   };
   float GainOf(const Voice& v) const;
-  void Start(Voice& v, bool looping);
+  void StartVoice(Voice& v, bool looping);
   // Starts the voice where it stands on the output in use now.
   void Attach(Voice& v, bool looping);
   void End(Voice& v);
