@@ -6,6 +6,7 @@
 namespace by {
 
 void SoundEventReceiver::ChannelController::Play(const SoundEventPtr& soundEvent) {
+  if (!source_) return;
   const double now = Time::realtimeSinceStartup();
   if (auto it = lockTimes_.find(soundEvent.get()); it != lockTimes_.end() && it->second > now) return;
   receiver_.StopCoroutine(sequence_);
@@ -15,27 +16,31 @@ void SoundEventReceiver::ChannelController::Play(const SoundEventPtr& soundEvent
 }
 
 Routine SoundEventReceiver::ChannelController::Sequence(SoundEventPtr soundEvent) {
-  if (soundEvent->ClipSets.empty()) {
+  if (!source_ || soundEvent->ClipSets.empty()) {
     activeSoundEvent_ = nullptr;
     co_return;
   }
   activeSoundEvent_ = soundEvent;
   for (const ClipSet& set : soundEvent->ClipSets)
     if (set.PlayType == ClipSetPlayType::OneShot && !set.Clips.empty())
-      if (ClipRef clip = Choose(set)) source_.PlayOneShot(clip, set.VolumeScale);
-  source_.SetClip(nullptr);
+      if (ClipRef clip = Choose(set)) source_->PlayOneShot(clip, set.VolumeScale);
+  source_->SetClip(nullptr);
   if (const ClipSet* start = soundEvent->FirstDefaultSet(ClipSetOrderType::Start)) {
-    if (PlayOnSource(*start, false) && source_.clip()->seconds() > 0)
-      co_await WaitRealSeconds(source_.clip()->seconds());
+    if (PlayOnSource(*start, false) && source_->clip()->seconds() > 0)
+      co_await WaitRealSeconds(source_->clip()->seconds());
   }
-  source_.SetClip(nullptr);
+  if (!source_) {  // went away during the start clip
+    activeSoundEvent_ = nullptr;
+    co_return;
+  }
+  source_->SetClip(nullptr);
   if (const ClipSet* loop = soundEvent->FirstDefaultSet(ClipSetOrderType::Loop)) PlayOnSource(*loop, true);
-  if (!source_.clip()) activeSoundEvent_ = nullptr;
+  if (!source_->clip()) activeSoundEvent_ = nullptr;
 }
 
 void SoundEventReceiver::ChannelController::Stop(const SoundEventPtr& soundEvent) {
-  if (!activeSoundEvent_ || activeSoundEvent_ != soundEvent) return;
-  source_.SetClip(nullptr);
+  if (!source_ || !activeSoundEvent_ || activeSoundEvent_ != soundEvent) return;
+  source_->SetClip(nullptr);
   if (const ClipSet* ending = soundEvent->FirstDefaultSet(ClipSetOrderType::Ending)) PlayOnSource(*ending, false);
   receiver_.StopCoroutine(sequence_);
   activeSoundEvent_ = nullptr;
@@ -48,10 +53,10 @@ void SoundEventReceiver::ChannelController::Reset(const SoundEventConfig& soundE
 bool SoundEventReceiver::ChannelController::PlayOnSource(const ClipSet& set, bool looping) {
   ClipRef clip = Choose(set);
   if (!clip) return false;
-  source_.loop = looping;
-  source_.volume = set.VolumeScale;
-  source_.SetClip(std::move(clip));
-  source_.Play();
+  source_->loop = looping;
+  source_->volume = set.VolumeScale;
+  source_->SetClip(std::move(clip));
+  source_->Play();
   return true;
 }
 

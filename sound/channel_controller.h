@@ -12,9 +12,10 @@ namespace by {
 
 class SoundEventReceiver::ChannelController {
  public:
-  ChannelController(SoundEventReceiver& receiver, AudioSource& source) : receiver_(receiver), source_(source) {}
+  ChannelController(SoundEventReceiver& receiver, AudioSource& source) : receiver_(receiver), source_(&source) {}
 
-  by::AudioSource& AudioSource() const { return source_; }
+  // None once the source went away (a scene's source on another object): the channel is then silent.
+  by::AudioSource* AudioSource() const { return source_.get(); }
   const SoundEventConfig* activeSoundEvent() const { return activeSoundEvent_.get(); }
 
   void Play(const SoundEventPtr& soundEvent);
@@ -28,7 +29,7 @@ class SoundEventReceiver::ChannelController {
   ClipRef Choose(const ClipSet& set);
 
   SoundEventReceiver& receiver_;
-  by::AudioSource& source_;
+  Ref<by::AudioSource> source_;
   std::map<const SoundEventConfig*, double> lockTimes_;  // real time before which the event is ignored
   std::map<const ClipSet*, int> sequenceCounters_;
   SoundEventPtr activeSoundEvent_;

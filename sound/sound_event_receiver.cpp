@@ -62,7 +62,10 @@ bool SoundEventReceiver::IsPlay(const SoundEventPtr& soundEvent) const {
 }
 
 bool SoundEventReceiver::IsPlaying() const {
-  auto sounds = [](const ChannelController& c) { return c.AudioSource().clip() && c.AudioSource().isPlaying(); };
+  auto sounds = [](const ChannelController& c) {
+    const AudioSource* source = c.AudioSource();
+    return source && source->clip() && source->isPlaying();
+  };
   if (defaultChannel_ && sounds(*defaultChannel_)) return true;
   for (const auto& [channel, controller] : channels_)
     if (sounds(*controller)) return true;

@@ -67,6 +67,14 @@ TEST(SoundLockRules, ChannelsSetUpInTheSceneKeepTheirSourceAndItsOutput) {
   EXPECT_EQ(own->clip()->name, "step");
   EXPECT_EQ(own->output, "Own");
   EXPECT_EQ(w.Find("Box")->GetComponents<AudioSource>().size(), 2u) << "the scene's source and the default channel's";
+
+  // A channel whose source went away is silent.
+  Destroy(own);
+  w.Step();
+  Audio::Silent().ClearRecord();
+  player->Play(SoundEvent("Step", {test::StartSet({Clip("step")})}, steps));
+  EXPECT_TRUE(test::Heard().empty());
+  EXPECT_FALSE(player->IsPlaying());
 }
 
 }  // namespace
