@@ -283,12 +283,12 @@ def factory_template(level, factory):
              "forDeactivation": ["Plot"], "buildedConfig": "Sounds/Built"},
             {"type": "FactorySceneLinkController", "factoryController": "Factory"},
             {"type": "BoxCollider", "center": [0, 1, 0], "size": [3, 2, 3]},
-            {"type": "UiThingsPatternInfo", "targetPattern": "Site", "elementPrefab": "Templates/UI/ThingsNeeded",
+            {"type": "UiThingsPatternInfo", "targetPattern": "Site", "elementPrefab": "Templates/UI/SiteThingsNeeded",
              "targetTransform": "InfoPoint", "manualTargetTransform": True},
         ],
         "children": [
             {"name": "Plot", "template": "Templates/Production/Parts/SitePlot"},
-            {"name": "InfoPoint", "position": [0, 2.2, -1]},
+            {"name": "InfoPoint", "position": [0, 1.6, 0]},
             {"name": "Site", "components": [
                 {"type": "ThingsPattern", "triggerCollider": "Site",
                  "patternConfig": "Patterns/" + biome_of(level) + "/" + name + "Site"},

@@ -10,11 +10,13 @@ class WorldAnchor : public Behaviour {
   Ref<GameObject> target;  // the element stays where it is without one
   Vec3 worldOffset{0};
   Vec2 screenOffset{0};  // pixels
+  bool keepOnScreen = false;  // slid inwards rather than cut by the screen's edge, while its point is on it
 
   template <class D> static void Describe(D& d) {
     d("target", &WorldAnchor::target);
     d("worldOffset", &WorldAnchor::worldOffset);
     d("screenOffset", &WorldAnchor::screenOffset);
+    d("keepOnScreen", &WorldAnchor::keepOnScreen);
   }
   bool behindCamera() const { return behind_; }
   void Place();
@@ -23,6 +25,8 @@ class WorldAnchor : public Behaviour {
   void OnDisable() override;
 
  private:
+  Vec2 KeptOnScreen(Vec2 at) const;
+
   bool behind_ = false;
 };
 

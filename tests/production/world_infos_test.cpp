@@ -59,7 +59,7 @@ TEST_F(WorldInfos, ShippedSiteCountsDownWhatItNeedsAndTheBoardGoesWhenBuilt) {
   // The board hangs over the site, below the joystick.
   auto* anchor = Board()->GetComponent<WorldAnchor>();
   ASSERT_NE(anchor, nullptr);
-  test::ExpectNear(anchor->target->transform().position(), Vec3(20, 2.2f, -1));
+  test::ExpectNear(anchor->target->transform().position(), Vec3(20, 1.6f, 0));
   EXPECT_EQ(Board()->transform().parent(), &Panel()->transform());
 
   HandOver("Stone", 5);

@@ -115,6 +115,33 @@ TEST_F(CanvasLayoutTest, WorldAnchorFollowsItsTargetOnScreenAndHidesBehindTheCam
   EXPECT_TRUE(list.overlay.indices.empty());
 }
 
+TEST_F(CanvasLayoutTest, WorldAnchorKeptOnScreenSlidesInWhileItsPointIsOnTheScreen) {
+  w.LoadSceneText(R"({"objects": [
+    {"name": "Main", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+    {"name": "Target"},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Board", "components": [{"type": "RectTransform", "sizeDelta": [200, 100]},
+        {"type": "WorldAnchor", "target": "Target", "keepOnScreen": true}, {"type": "Image"}]}]}]})");
+  struct Case {
+    Vec2 point;  // where the target shows
+    Vec2 centre;  // where the board's centre goes
+  };
+  const std::vector<Case> cases = {
+      {{270, 480}, {270, 480}},  // fully on the screen: where its point is
+      {{30, 480}, {100, 480}},   // at the left edge: slid right by what was cut
+      {{530, 950}, {440, 910}},  // in the top right corner: slid in on both axes
+      {{-40, 480}, {-40, 480}},  // its point off the screen: left where it is
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
+    w.Find("Target")->transform().SetPosition(Camera::main()->ScreenToWorldPoint({c.point.x, c.point.y, 10}));
+    w.Step();
+    Vec3 p = w.Find("Board")->transform().position();
+    EXPECT_NEAR(p.x, c.centre.x, 1e-2f);
+    EXPECT_NEAR(p.y, c.centre.y, 1e-2f);
+  }
+}
+
 TEST(ScreenConversionTest, CameraPointsRoundTrip) {
   test::TestWorld w;
   w.LoadSceneText(R"({"objects": [{"name": "Main", "position": [3, 4, -10], "rotation": [20, 30, 0],
