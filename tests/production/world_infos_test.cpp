@@ -6,7 +6,9 @@
 #include "production/buildable_construction.h"
 #include "production/things_pattern.h"
 #include "production_kit.h"
+#include "production/factory_controller.h"
 #include "ui/back_pack_panel.h"
+#include "ui/factory_progressbar.h"
 #include "ui/ui_object_infos_panel.h"
 #include "ui/ui_things_pattern_info.h"
 #include "ui/ui_things_pattern_info_element.h"
@@ -77,7 +79,9 @@ TEST_F(WorldInfos, ShippedSiteCountsDownWhatItNeedsAndTheBoardGoesWhenBuilt) {
   w.StepSeconds(BuildableConstruction::kRevealDelay + 0.1);
   ASSERT_TRUE(Site()->IsBuilt());
   EXPECT_EQ(Board(), nullptr);
-  EXPECT_TRUE(Panel()->TrackedElements().empty());
+  // What the panel still tracks is the kiln's production bar.
+  for (const auto& tracked : Panel()->TrackedElements())
+    EXPECT_NE(tracked.Element->GetComponent<FactoryProgressbar>(), nullptr) << tracked.Element->name;
   EXPECT_TRUE(Log::Errors().empty()) << ErrorText();
 }
 
@@ -108,6 +112,33 @@ TEST_F(WorldInfos, KindsTheSiteDoesNotAcceptHaveNoCounterAndTheBoardHidesWithout
   w.Step();
   EXPECT_EQ(Shown("Stone"), kKilnStones);
   EXPECT_TRUE(Board()->content->activeSelf());
+}
+
+TEST_F(WorldInfos, BuiltKilnShowsItsProductionBarOnlyWhileItWorks) {
+  LoadKiln();
+  Site()->ThingsPattern()->ForceFill();
+  w.StepSeconds(BuildableConstruction::kRevealDelay + 1);
+  ASSERT_TRUE(Site()->IsBuilt());
+  auto* kiln = w.Find("Kiln")->GetComponentInChildren<FactoryController>();
+  ASSERT_NE(kiln, nullptr);
+  auto* bar = FindObjectOfType<FactoryProgressbar>(true);
+  ASSERT_NE(bar, nullptr) << "no production bar in the world-info panel";
+  EXPECT_FALSE(bar->gameObject().activeInHierarchy());  // idle: nothing on its intake
+
+  Fill(Pack("Unit"), "Stone", 1);
+  MoveTo("Unit", kiln->inThingsTrigger->transform().position());
+  float cycle = kiln->Config()->ProductionDelay;
+  float last = -1;
+  bool rose = false;
+  for (double t = 0; t < 3 && !rose; t += 1.0 / 60) {
+    w.Step();
+    if (!bar->gameObject().activeInHierarchy()) continue;
+    float fill = bar->progressImage->fillAmount;
+    EXPECT_FLOAT_EQ(fill, kiln->ProgressFactor());
+    if (last >= 0 && fill > last && fill > 0.5f) rose = true;
+    last = fill;
+  }
+  EXPECT_TRUE(rose) << "the bar never filled over a " << cycle << " s cycle";
 }
 
 TEST_F(WorldInfos, ElementsFollowTheirTargetAndGoWithIt) {
