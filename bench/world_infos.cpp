@@ -26,7 +26,8 @@ nlohmann::json Site(int i) {
   return {{"name", name},
           {"position", {(i % 5) * 8 - 16, 0, (i / 5) * 10}},
           {"components",
-           {{{"type", "UiThingsPatternInfo"}, {"targetPattern", name + "Pattern"},
+           {{{"type", "UiThingsPatternInfo"},
+             {"targetPattern", name + "Pattern"},
              {"elementPrefab", "Templates/UI/ThingsNeeded"}}}},
           {"children",
            {{{"name", name + "Pattern"},
@@ -36,7 +37,9 @@ nlohmann::json Site(int i) {
 nlohmann::json Scene() {
   nlohmann::json objects = nlohmann::json::array();
   objects.push_back({{"name", "Things"}, {"components", {{{"type", "ThingsPositionManager"}}}}});
-  objects.push_back({{"name", "MainCamera"}, {"position", {0, 14, -16}}, {"rotation", {40, 0, 0}},
+  objects.push_back({{"name", "MainCamera"},
+                     {"position", {0, 14, -16}},
+                     {"rotation", {40, 0, 0}},
                      {"components", {{{"type", "Camera"}}}}});
   objects.push_back({{"name", "WorldInfos"}, {"template", "Templates/UI/WorldInfos"}});
   for (int i = 0; i < kSites; ++i) objects.push_back(Site(i));

@@ -12,7 +12,9 @@ namespace by {
 
 BY_COMPONENT(BackPackPanel);
 
-float BackPackPanel::RaiseFor(int count) { return count > 27 ? static_cast<float>((count - 28) / 9) * kRaisePerRow : 0; }
+float BackPackPanel::RaiseFor(int count) {
+  return count > 27 ? static_cast<float>((count - 28) / 9) * kRaisePerRow : 0;
+}
 
 void BackPackPanel::Start() {
   if (selfCanvas) selfCanvas->alpha = 0;
@@ -82,7 +84,8 @@ void BackPackPanel::LateUpdate() {
 void BackPackPanel::FadeTo(float alpha, float seconds) {
   if (!selfCanvas) return;
   Ref<CanvasGroup> group = selfCanvas;
-  fade_ = Tween::Fade(*group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, alpha, seconds);
+  fade_ = Tween::Fade(
+      *group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, alpha, seconds);
 }
 
 }  // namespace by

@@ -1,11 +1,11 @@
 #pragma once
 // The backpack counter floating over the character ("12/27"): it shows whenever a thing goes in or out
 // and fades away a few seconds later, unless the backpack is full. Camera zones hide it while they film.
-#include "player/back_pack_panel_switch.h"
 #include "platform/anim/tween.h"
 #include "platform/core/event.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "player/back_pack_panel_switch.h"
 
 namespace by {
 

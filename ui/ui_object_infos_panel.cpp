@@ -10,7 +10,8 @@ BY_COMPONENT(UiObjectInfosPanel);
 
 GameObject* UiObjectInfosPanel::AddElement(const TemplateRef& element, Transform* target, bool overlayJoystick) {
   if (!element || !target) return nullptr;
-  Transform* parent = overlayJoystick && joystickOverlayTransform ? &joystickOverlayTransform->transform() : &transform();
+  Transform* parent =
+      overlayJoystick && joystickOverlayTransform ? &joystickOverlayTransform->transform() : &transform();
   GameObject* created = Instantiate(element, parent);
   if (!created) return nullptr;
   // The UI phase places anchors after the cameras moved, so the element never lags a frame behind.

@@ -9,7 +9,7 @@ class WorldAnchor : public Behaviour {
  public:
   Ref<GameObject> target;  // the element stays where it is without one
   Vec3 worldOffset{0};
-  Vec2 screenOffset{0};  // pixels
+  Vec2 screenOffset{0};       // pixels
   bool keepOnScreen = false;  // slid inwards rather than cut by the screen's edge, while its point is on it
 
   template <class D> static void Describe(D& d) {

@@ -4,9 +4,9 @@
 #include "platform/ui/text.h"
 #include "platform/ui/world_anchor.h"
 #include "production/buildable_construction.h"
+#include "production/factory_controller.h"
 #include "production/things_pattern.h"
 #include "production_kit.h"
-#include "production/factory_controller.h"
 #include "ui/back_pack_panel.h"
 #include "ui/factory_progressbar.h"
 #include "ui/ui_object_infos_panel.h"
@@ -28,7 +28,8 @@ const std::string kWorldInfos = R"({"name": "WorldInfos", "template": "Templates
 
 struct WorldInfos : test::ProductionTest {
   void LoadKiln() {
-    Load(kWorldInfos + R"(, {"name": "Kiln", "position": [20, 0, 0], "template": "Templates/Production/Meadow/Meadow_1_Kiln"},)" +
+    Load(kWorldInfos +
+         R"(, {"name": "Kiln", "position": [20, 0, 0], "template": "Templates/Production/Meadow/Meadow_1_Kiln"},)" +
          UnitObject("Unit", kAway));
   }
   BuildableConstruction* Site() { return w.Find("Kiln")->GetComponent<BuildableConstruction>(); }
@@ -222,7 +223,8 @@ TEST_F(BackPackCounter, EmptyBackpackStaysHiddenWhenLetGo) {
 }
 
 TEST(BackPackCounterHeight, RisesARowForEveryNineThingsPastTwentyEight) {
-  const std::vector<std::pair<int, float>> cases = {{0, 0}, {27, 0}, {28, 0}, {36, 0}, {37, 0.52f}, {45, 0.52f}, {46, 1.04f}};
+  const std::vector<std::pair<int, float>> cases = {{0, 0},      {27, 0},     {28, 0},    {36, 0},
+                                                    {37, 0.52f}, {45, 0.52f}, {46, 1.04f}};
   for (auto [count, raise] : cases) EXPECT_FLOAT_EQ(BackPackPanel::RaiseFor(count), raise) << count;
 }
 
