@@ -62,9 +62,10 @@ TEST(InterfaceScaleTest, TheShorterSideSetsTheScaleAndEverythingStaysOnTheScreen
     Screen::SetSize(c.width, c.height);
     w.LoadSceneText(R"({"objects": [{"name": "Stick", "template": "Templates/UI/Joystick"},
                                     {"name": "GameUI", "template": "Templates/UI/GameUI"},
+                                    {"name": "WorldInfos", "template": "Templates/UI/WorldInfos"},
                                     {"name": "Loading", "template": "LoadingUI"}]})");
     w.Step(2);
-    for (const char* canvas : {"Stick", "GameUI"})
+    for (const char* canvas : {"Stick", "GameUI", "BelowJoystick", "AboveJoystick"})
       EXPECT_FLOAT_EQ(w.Find(canvas)->GetComponent<Canvas>()->scaleFactor(), c.scale) << canvas;
     Rect coins = ScreenRect("MoneyBlock");
     EXPECT_NEAR(coins.height, 110 * c.scale, 0.5f);
