@@ -111,7 +111,7 @@ class Decoder {
 
  private:
   struct Fixup {
-    std::pmr::vector<Value>* values;
+    pmr::vector<Value>* values;
     std::size_t index;
     std::int32_t id;
   };
@@ -274,7 +274,7 @@ class Decoder {
 
   // Reads the value of items[index] as declared by `slot`; a run of nulls of up to `maxRun` items may
   // stand for it and the ones after. Returns how many items were read.
-  std::size_t ReadItem(const TypeSpec& slot, std::pmr::vector<Value>& items, std::size_t index, std::size_t maxRun,
+  std::size_t ReadItem(const TypeSpec& slot, pmr::vector<Value>& items, std::size_t index, std::size_t maxRun,
                        int nesting) {
     if (!HoldsReferences(slot.kind)) {
       items[index] = MakePrimitive(slot.primitive, r_.Primitive(slot.primitive));

@@ -8,12 +8,12 @@ struct Graph::Store {
       : memory(std::max<std::size_t>(expectedBytes, kFirstBlock)), strings(&memory), classes(&memory),
         primitiveArrays(&memory), referenceArrays(&memory), objects(&memory) {}
   static constexpr std::size_t kFirstBlock = 4096;
-  std::pmr::monotonic_buffer_resource memory;
-  std::pmr::deque<StringObject> strings;
-  std::pmr::deque<ClassObject> classes;
-  std::pmr::deque<PrimitiveArrayObject> primitiveArrays;
-  std::pmr::deque<ReferenceArrayObject> referenceArrays;
-  std::pmr::vector<Object*> objects;  // by index
+  Arena memory;
+  pmr::deque<StringObject> strings;
+  pmr::deque<ClassObject> classes;
+  pmr::deque<PrimitiveArrayObject> primitiveArrays;
+  pmr::deque<ReferenceArrayObject> referenceArrays;
+  pmr::vector<Object*> objects;  // by index
 };
 
 Graph::Graph(std::size_t expectedBytes) : store_(std::make_unique<Store>(expectedBytes)) {}
@@ -22,7 +22,7 @@ Graph::Graph(Graph&&) noexcept = default;
 Graph& Graph::operator=(Graph&&) noexcept = default;
 
 template <class T, class... A>
-T& Graph::Add(std::pmr::deque<T> Store::*objects, A&&... args) {
+T& Graph::Add(pmr::deque<T> Store::*objects, A&&... args) {
   T& object = (store_.get()->*objects).emplace_back(std::forward<A>(args)..., &store_->memory);
   object.index_ = store_->objects.size();
   store_->objects.push_back(&object);

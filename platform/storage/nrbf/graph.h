@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <memory_resource>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "platform/storage/nrbf/arena.h"
 
 namespace by::nrbf {
 
@@ -105,18 +106,18 @@ class Object {
 };
 
 // An object's texts and items live in its graph's memory, which goes in one piece with the graph.
-using Memory = std::pmr::memory_resource*;
+using Memory = pmr::memory_resource*;
 
 struct StringObject : Object {
   StringObject(std::string_view t, Memory m) : Object(ObjectKind::String), text(t, m) {}
-  std::pmr::string text;  // UTF-8
+  pmr::string text;  // UTF-8
 };
 
 struct ClassObject : Object {
   ClassObject(std::shared_ptr<const ClassInfo> i, Memory m)
       : Object(ObjectKind::Class), info(std::move(i)), values(info->members.size(), m) {}
   std::shared_ptr<const ClassInfo> info;
-  std::pmr::vector<Value> values;  // one per member, in the members' order
+  pmr::vector<Value> values;  // one per member, in the members' order
 };
 
 struct PrimitiveArrayObject : Object {
@@ -125,7 +126,7 @@ struct PrimitiveArrayObject : Object {
     std::copy(v.begin(), v.end(), items.begin());  // a memmove, where assign would copy item by item
   }
   PrimitiveType type;
-  std::pmr::vector<std::int32_t> items;  // booleans as 0/1, bytes as 0..255
+  pmr::vector<std::int32_t> items;  // booleans as 0/1, bytes as 0..255
 };
 
 // Arrays of strings (element String), of objects (Object) or of a class (Class, SystemClass).
@@ -133,7 +134,7 @@ struct ReferenceArrayObject : Object {
   ReferenceArrayObject(TypeSpec e, std::size_t length, Memory m)
       : Object(ObjectKind::ReferenceArray), element(std::move(e)), items(length, m) {}
   TypeSpec element;
-  std::pmr::vector<Value> items;
+  pmr::vector<Value> items;
 };
 
 class Graph {
@@ -161,7 +162,7 @@ class Graph {
  private:
   struct Store;
   template <class T, class... A>
-  T& Add(std::pmr::deque<T> Store::*objects, A&&... args);
+  T& Add(pmr::deque<T> Store::*objects, A&&... args);
   std::unique_ptr<Store> store_;  // on the heap, so a moved graph's objects stay where they are
 };
 
