@@ -23,7 +23,7 @@ void Arena::Grow(std::size_t atLeast) {
   blocks_.push_back(std::unique_ptr<std::byte[]>(new std::byte[size]));
   free_ = blocks_.back().get();
   left_ = size;
-  next_ = size * 2;
+  next_ = size + size / 2;
 }
 
 }  // namespace by::nrbf

@@ -23,9 +23,11 @@ namespace pmr = std::experimental::pmr;
 
 namespace by::nrbf {
 
-// Hands memory out in order and takes it back only all at once, when the arena goes; each block is
-// twice the size of the one before. Ours rather than std::pmr::monotonic_buffer_resource, which the
-// fundamentals TS lacks, so that every build runs the same code.
+// Hands memory out in order and takes it back only all at once, when the arena goes. Each block is half
+// as large again as the one before: doubling left a last block so large that the C library gave it back
+// to the system after every save and faulted it in afresh for the next. Ours rather than
+// std::pmr::monotonic_buffer_resource, which the fundamentals TS lacks, so that every build runs the
+// same code.
 class Arena final : public pmr::memory_resource {
  public:
   explicit Arena(std::size_t firstBlock) : next_(firstBlock) {}
