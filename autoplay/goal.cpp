@@ -15,6 +15,8 @@ namespace {
 constexpr int kLowRoomShare = 4;  // free slots under a quarter of the backpack are little room
 constexpr int kJunkShare = 3;     // things nothing asks for, once a third of the backpack, are thrown away
 
+Goal ChooseFor(const Look& look, const Avoided& avoided);
+
 float SqrGroundDistance(Vec3 a, Vec3 b) {
   float dx = a.x - b.x, dz = a.z - b.z;
   return dx * dx + dz * dz;
@@ -148,13 +150,56 @@ Goal Dump(const Look& look, const Wants& wants, const Avoided& avoided, bool stu
 
 }  // namespace
 
-Look Look::Now() { return {screen::Player(), screen::OpenSites(), screen::Factories(), screen::TrashCans()}; }
+Look Look::Now() {
+  Look look{screen::Player(), screen::OpenSites(), screen::Factories(), screen::TrashCans(), screen::ActiveQuest(), {}, {}};
+  look.FocusOnQuest();
+  return look;
+}
+
+void Look::FocusOnQuest() {
+  allSites = sites;
+  switch (quest.kind) {
+    case QuestView::Kind::Collect:
+      sites.clear();
+      if (quest.thing && player.backpack)
+        questWants.emplace_back(quest.thing, quest.remaining + player.backpack->CountOfThings(quest.thing));
+      break;
+    case QuestView::Kind::Build:
+      std::erase_if(sites, [&](const SiteNeed& s) { return s.pattern != quest.site; });
+      break;
+    case QuestView::Kind::PutOnMain:
+      std::erase_if(sites, [](const SiteNeed& s) { return !s.main; });
+      for (SiteNeed& s : sites) std::erase_if(s.kinds, [&](const auto& k) { return k.first != quest.thing; });
+      std::erase_if(sites, [](const SiteNeed& s) { return s.kinds.empty(); });
+      break;
+    case QuestView::Kind::None:
+    case QuestView::Kind::Other: break;
+  }
+}
+
+Look Look::Unfocused() const {
+  Look look = *this;
+  look.sites = allSites;
+  look.questWants.clear();
+  look.quest = {};
+  return look;
+}
 
 Goal ChooseGoal(const Look& look, const Avoided& avoided) {
   if (!look.player.backpack) return {};
+  // What the active quest asks first; when it leaves nothing to do (its source used up, the backpack full
+  // of other things), the level as a whole.
+  if (Goal g = ChooseFor(look, avoided); g.kind != Goal::Kind::None || look.quest.kind == QuestView::Kind::None)
+    return g;
+  return ChooseFor(look.Unfocused(), avoided);
+}
+
+namespace {
+
+Goal ChooseFor(const Look& look, const Avoided& avoided) {
   const BackPackController& pack = *look.player.backpack;
   auto found = [](const Goal& g) { return g.kind != Goal::Kind::None; };
-  Wants all(look.sites, look.factories, pack);
+  Wants all(look.sites, look.factories, pack, look.questWants);
   if (Goal g = Dump(look, all, avoided); found(g)) return g;
   // With little room left it unloads before it fetches more.
   if (pack.FreeSlotsCount() * kLowRoomShare < pack.MaxThingsCount()) {
@@ -165,7 +210,7 @@ Goal ChooseGoal(const Look& look, const Avoided& avoided) {
   Look sitesOnly = look;
   std::erase_if(sitesOnly.sites, [](const SiteNeed& s) { return s.main; });
   for (const Look* l : {static_cast<const Look*>(&sitesOnly), &look}) {
-    Wants wants(l->sites, l->factories, pack);
+    Wants wants(l->sites, l->factories, pack, look.questWants);
     if (Goal g = MineOrCollect(*l, wants, avoided); found(g)) return g;
     if (Goal g = Deliver(*l, avoided); found(g)) return g;
     if (Goal g = Feed(*l, &wants, avoided); found(g)) return g;
@@ -177,6 +222,8 @@ Goal ChooseGoal(const Look& look, const Avoided& avoided) {
   return Dump(look, all, avoided, true);
 }
 
+}  // namespace
+
 bool WorthKeeping(const Goal& goal, const Look& look) {
   GameObject* target = goal.target.get();
   if (!target || !look.player.backpack) return false;
@@ -184,7 +231,7 @@ bool WorthKeeping(const Goal& goal, const Look& look) {
   switch (goal.kind) {
     case Goal::Kind::Mine: {
       auto* zone = target->GetComponent<IMiningZone>();
-      Wants wants(look.sites, look.factories, pack);
+      Wants wants(look.sites, look.factories, pack, look.questWants);
       return zone && !zone->IsDestroyed() && zone->CanMine() && pack.CanAddThing(goal.thing) &&
              wants.Shortfall(goal.thing) > 0;
     }
@@ -199,7 +246,7 @@ bool WorthKeeping(const Goal& goal, const Look& look) {
     case Goal::Kind::Collect: {
       const FactoryView* factory = FactoryOf(look, target);
       const FactoryView::Pile* out = factory ? factory->Output(goal.thing) : nullptr;
-      Wants wants(look.sites, look.factories, pack);
+      Wants wants(look.sites, look.factories, pack, look.questWants);
       return out && (out->count > 0 || factory->CyclesReady() > 0) && pack.CanAddThing(goal.thing) &&
              wants.Shortfall(goal.thing) > 0;
     }

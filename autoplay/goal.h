@@ -11,14 +11,21 @@
 
 namespace by {
 
-// One look at the screen.
+// One look at the screen. The active quest narrows it: the buildings it is about, what it asks to collect.
 struct Look {
   PlayerView player;
   std::vector<SiteNeed> sites;
   std::vector<FactoryView> factories;
   std::vector<Collider*> trashCans;
+  QuestView quest;
+  std::vector<std::pair<const ThingConfig*, int>> questWants;  // things to bring into the backpack
+  std::vector<SiteNeed> allSites;  // every open building, when the quest leaves nothing to do
 
   static Look Now();
+  // The look with only what the quest is about.
+  void FocusOnQuest();
+  // The whole level, as if there were no quest.
+  Look Unfocused() const;
 };
 
 struct Goal {

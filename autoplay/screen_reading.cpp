@@ -17,7 +17,11 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_module.h"
 #include "production/factory_controller.h"
+#include "production/buildable_construction.h"
+#include "production/building.h"
 #include "production/things_pattern.h"
+#include "quests/quest_kinds.h"
+#include "quests/quests_controller.h"
 #include "things/back_pack_controller.h"
 #include "things/trash_can_trigger.h"
 
@@ -74,6 +78,25 @@ PlayerView Player() {
   v.body = &unit->gameObject();
   v.backpack = v.body->GetComponent<BackPackController>();
   v.miner = v.body->GetComponent<MiningUnit>();
+  return v;
+}
+
+QuestView ActiveQuest() {
+  QuestView v;
+  auto* controller = World::Get().FindObjectOfType<QuestsController>();
+  BaseQuest* quest = controller ? controller->ActiveQuest() : nullptr;
+  if (!quest || quest->IsCompleted()) return v;
+  v.thing = quest->ThingConfig().get();
+  v.remaining = quest->DestinationValue - quest->CurrentValue();
+  if (dynamic_cast<CollectResourcesQuest*>(quest)) v.kind = QuestView::Kind::Collect;
+  else if (dynamic_cast<PutResourcesOnMainBuildingQuest*>(quest)) v.kind = QuestView::Kind::PutOnMain;
+  else if (auto* build = dynamic_cast<CreateFactoryQuest*>(quest)) {
+    v.kind = QuestView::Kind::Build;
+    BuildableConstruction* site = build->Building() ? build->Building()->Construction() : nullptr;
+    v.site = site ? site->ThingsPattern() : nullptr;
+  } else {
+    v.kind = QuestView::Kind::Other;
+  }
   return v;
 }
 

@@ -50,6 +50,15 @@ struct MiningSpot {
   Vec3 where{0};
 };
 
+// The active quest, as the quests panel shows it.
+struct QuestView {
+  enum class Kind { None, Collect, Build, PutOnMain, Other };
+  Kind kind = Kind::None;
+  const ThingConfig* thing = nullptr;
+  ThingsPattern* site = nullptr;  // the building's site, for a build quest
+  int remaining = 0;              // how much is still to do
+};
+
 struct PlayerView {
   GameObject* body = nullptr;
   BackPackController* backpack = nullptr;
@@ -60,6 +69,7 @@ struct PlayerView {
 namespace screen {
 
 PlayerView Player();
+QuestView ActiveQuest();
 // Open buildings, the main building last among equals.
 std::vector<SiteNeed> OpenSites();
 // Factories that are built and open.

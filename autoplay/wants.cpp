@@ -7,8 +7,9 @@
 namespace by {
 
 Wants::Wants(const std::vector<SiteNeed>& sites, const std::vector<FactoryView>& factories,
-             const BackPackController& pack)
+             const BackPackController& pack, const std::vector<std::pair<const ThingConfig*, int>>& extra)
     : pack_(pack) {
+  for (auto& [kind, count] : extra) Add(kind, count, false);
   for (const SiteNeed& site : sites)
     for (auto& [kind, free] : site.kinds) Add(kind, free, false);
   // Inputs join the end of the order as they are asked for, so chains of factories resolve here too.

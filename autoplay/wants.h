@@ -10,8 +10,9 @@ namespace by {
 
 class Wants {
  public:
+  // `extra`: things asked for beyond the buildings' (a quest's), in backpack totals.
   Wants(const std::vector<SiteNeed>& sites, const std::vector<FactoryView>& factories,
-        const BackPackController& pack);
+        const BackPackController& pack, const std::vector<std::pair<const ThingConfig*, int>>& extra = {});
 
   // Things of the kind still to fetch beyond what is carried (negative: carried beyond what is asked).
   int Shortfall(const ThingConfig* kind) const;
