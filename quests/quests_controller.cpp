@@ -143,8 +143,8 @@ bool QuestsController::ActivateNext() {
   BaseQuest* quest = ActiveQuest();
   if (!quest) return true;
   if (quest->NeedSkipOnShow()) return false;
-  Trace::Event("quest_started", QuestFields(*quest));
   quest->SetIsActive(true);
+  Trace::Event("quest_started", QuestFields(*quest));
   if (arrow_ && quest->IsActive()) quest->StartWorkWithArrow(arrow_);
   return true;
 }
