@@ -66,7 +66,11 @@ void QuestVisualBlock::Pay() {
   if (money) money->Show();
   Game::PlayerMoneyController().AddMoney(reward, "quests", true);
   quest_->MarkAsRewardTaken(true);
-  if (money && reward > 0) money->SpawnMoneyAt(QuestImagePosition(), std::min(reward, kMaxCoins), 1);
+  if (money && reward > 0) {
+    // At most ten coins, together carrying the whole reward.
+    int coins = std::min(reward, kMaxCoins);
+    money->SpawnMoneyAt(QuestImagePosition(), reward, reward / coins);
+  }
 }
 
 void QuestVisualBlock::ShowTarget() {
