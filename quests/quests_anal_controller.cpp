@@ -41,7 +41,6 @@ void QuestsAnalController::QuestStart(const std::string& questName) {
   int n = PlayerPrefs::GetInt(kIndexKey, 0) + 1;
   PlayerPrefs::SetString(kNameKey, tag);
   PlayerPrefs::SetInt(kIndexKey, n);
-  PlayerPrefs::Save();
   Sdk::ReportEvent("level_start", {{"level", tag}, {"index", n}});
 }
 
@@ -52,22 +51,26 @@ void QuestsAnalController::QuestComplete(const std::string& questName) {
 
 int QuestsAnalController::Tracked() const { return PlayerPrefs::GetInt(kTrackedKey, -1); }
 
-void QuestsAnalController::SetTracked(int value) {
-  PlayerPrefs::SetInt(kTrackedKey, value);
-  PlayerPrefs::Save();
-}
+void QuestsAnalController::SetTracked(int value) { PlayerPrefs::SetInt(kTrackedKey, value); }
 
 void QuestsAnalController::OnState(GameState state) {
   if (state != GameState::Finished) return;
   finished_ = true;
-  Track();
+  if (!skipUpdates && !questsController.QuestChains().empty()) Walk(questsController.ActiveQuest());
   skipUpdates = true;
   SetTracked(-1);
+  PlayerPrefs::Save();
 }
 
+// The reports of one change are stored together: one write of the preferences, not one per report.
 void QuestsAnalController::Track() {
   BaseQuest* active = questsController.ActiveQuest();
   if (skipUpdates || questsController.QuestChains().empty() || (!active && !finished_)) return;
+  Walk(active);
+  PlayerPrefs::Save();
+}
+
+void QuestsAnalController::Walk(const BaseQuest* active) {
   bool reached = false;
   int number = 0;
   for (const auto& chain : questsController.QuestChains())

@@ -8,6 +8,7 @@
 
 namespace by {
 
+class BaseQuest;
 class QuestsController;
 
 class QuestsAnalController {
@@ -25,6 +26,7 @@ class QuestsAnalController {
 
  private:
   void Track();
+  void Walk(const BaseQuest* active);
   void OnState(GameState state);
   int Tracked() const;
   void SetTracked(int value);

@@ -43,10 +43,11 @@ QuestsSaveLoadController::QuestsSaveLoadController(QuestsController& controller)
 
 QuestsSaveLoadController::~QuestsSaveLoadController() { state_.Unsubscribe(); }
 
+// Not written at once: at the level's finish the finish's own write carries it (a kill before that write
+// leaves the level unfinished, and its progress is then still right), elsewhere the next save does.
 void QuestsSaveLoadController::Forget() {
   PlayerPrefs::DeleteKey(prefsKey_);
   PlayerPrefs::DeleteKey(RewardKey_);
-  PlayerPrefs::Save();
   questSaveDatas.clear();
 }
 
@@ -90,7 +91,6 @@ void QuestsSaveLoadController::LoadRewardPrice(const QuestsController& controlle
   int total = level ? Game::GemsMathController().GetQuestsTotalReward(*level) : 0;
   CompletitionReward_ = open > 0 ? total / open : 0;
   PlayerPrefs::SetInt(RewardKey_, CompletitionReward_);
-  PlayerPrefs::Save();
 }
 
 void QuestsSaveLoadController::LoadThisQuests(const QuestChainList& chains) {
