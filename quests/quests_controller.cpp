@@ -143,8 +143,9 @@ bool QuestsController::ActivateNext() {
   BaseQuest* quest = ActiveQuest();
   if (!quest) return true;
   if (quest->NeedSkipOnShow()) return false;
-  quest->SetIsActive(true);
+  // Before it listens: a quest already done when its turn comes completes as it starts.
   Trace::Event("quest_started", QuestFields(*quest));
+  quest->SetIsActive(true);
   if (arrow_ && quest->IsActive()) quest->StartWorkWithArrow(arrow_);
   return true;
 }

@@ -91,6 +91,7 @@ class EveryLevelRun : public ::testing::Test {
   void TheFirstLevelBuildsTheSawmillAndMakesPlanks();
   void TheSavesShowEachFinish();
   void TheBotBuysUpgradesWithItsCoins();
+  void EveryQuestCompletesInOrderBeforeTheFinish();
 
   static inline fs::path dir_;
   static inline int code_ = -1;
@@ -195,7 +196,31 @@ void EveryLevelRun::TheBotBuysUpgradesWithItsCoins() {
   for (auto& [type, level] : reached) EXPECT_EQ(prefs["pgrd" + type + "_lvsl"]["int"], level) << type;
 }
 
-// One run, read five ways: each test of its own would be its own process and play the biome again.
+// Each level's quests start one at a time, each completed before the next starts, with its kind and
+// target; the level finishes after its last quest is completed.
+void EveryLevelRun::EveryQuestCompletesInOrderBeforeTheFinish() {
+  for (const std::string& scene : ScenesPlayed()) {
+    SCOPED_TRACE(scene);
+    std::vector<json> quests;
+    for (const json& e : trace_)
+      if ((e["event"] == "quest_started" || e["event"] == "quest_completed") && e.value("scene", "") == scene)
+        quests.push_back(e);
+    ASSERT_GE(quests.size(), 4u);
+    for (size_t i = 0; i < quests.size(); ++i) {
+      EXPECT_EQ(quests[i]["event"], i % 2 ? "quest_completed" : "quest_started") << quests[i].dump();
+      EXPECT_TRUE(quests[i].contains("kind") && quests[i].contains("target")) << quests[i].dump();
+      if (i % 2) {
+        EXPECT_EQ(quests[i]["name"], quests[i - 1]["name"]);
+      }
+    }
+    ASSERT_EQ(quests.size() % 2, 0u) << "a quest was left open";
+    json finished = FinishState(scene);
+    ASSERT_FALSE(finished.is_null());
+    EXPECT_LE(quests.back()["frame"].get<long long>(), finished["frame"].get<long long>());
+  }
+}
+
+// One run, read six ways: each test of its own would be its own process and play the biome again.
 TEST_F(EveryLevelRun, PlaysEveryLevelThroughFromAnEmptyDataFolder) {
   {
     SCOPED_TRACE("every level finishes in time");
@@ -216,6 +241,10 @@ TEST_F(EveryLevelRun, PlaysEveryLevelThroughFromAnEmptyDataFolder) {
   {
     SCOPED_TRACE("the upgrades");
     TheBotBuysUpgradesWithItsCoins();
+  }
+  {
+    SCOPED_TRACE("the quests");
+    EveryQuestCompletesInOrderBeforeTheFinish();
   }
 }
 

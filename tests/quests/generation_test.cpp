@@ -1,6 +1,8 @@
 // Chains generated for small levels: the order of stage, prerequisite and end quests, groups, counts.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "core/nuvoro_game_config.h"
 #include "production/things_pattern.h"
 #include "quests/quest_configs.h"
@@ -22,6 +24,8 @@ struct Case {
   std::vector<std::string> spawned;
   Chains chains;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 struct GenerationTable : QuestTest, ::testing::WithParamInterface<Case> {};
 
@@ -61,7 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"collect capped", {{{"Stone", 40}}, {Stage{{{"Stone", 1.0f}}}}, {}, "-"}, {"Stone"},
              {{"Collect Stone 16 g1", "Put Stone 40 g1"}}},
         // A kind no one can obtain still gets its main-building quest, without a collect quest.
-        Case{"no source", {{{"Glass", 3}}, {Stage{{{"Glass", 1.0f}}}}, {}, "-"}, {}, {{"Put Glass 3 g1"}}}));
+        Case{"no source", {{{"Glass", 3}}, {Stage{{{"Glass", 1.0f}}}}, {}, "-"}, {}, {{"Put Glass 3 g1"}}}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+      std::string name = info.param.name;
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return name;
+    });
 
 TEST_F(QuestTest, CustomStagesAfterEachStageJoinTheNextGroup) {
   QuestLevel level{{{"Stone", 3}, {"Logs", 3}, {"Wool", 3}},

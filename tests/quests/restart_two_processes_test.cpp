@@ -47,7 +47,7 @@ TEST(QuestsRestart, SecondProcessComesBackOnTheSameQuestWithItsProgress) {
   ASSERT_FALSE(again.empty());
   EXPECT_EQ(again.front()["name"], last["name"]);
   EXPECT_EQ(again.front()["scene"], last["scene"]);
-  // What the first run did on that quest is kept: the main building's nodes, counted again.
+  // What the first run did on that quest is kept: its stored value.
   EXPECT_GT(again.front()["value"].get<int>(), last["value"].get<int>());
   EXPECT_TRUE(Named(second, "error").empty()) << Named(second, "error").front().dump();
   fs::remove_all(dir);
