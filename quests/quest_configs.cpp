@@ -59,6 +59,14 @@ std::vector<Building*> OpenDependents(const QuestGenerationData& data, const Bui
   return out;
 }
 
+// Some building that depends on `source` has no building quest yet.
+bool AnyDependentWithoutQuest(const QuestGenerationData& data, const Building* source) {
+  if (!source) return false;
+  const auto& dependents = source->DependendBuildings();
+  return std::any_of(dependents.begin(), dependents.end(),
+                     [&](const Ref<Building>& d) { return d && !HasBuildingQuest(data, d.get()); });
+}
+
 std::vector<BaseQuestPtr> BuildingQuests(const BaseQuestConfigPtr& config, const QuestGenerationData& data,
                                          const std::vector<Building*>& buildings) {
   std::vector<BaseQuestPtr> out;
@@ -222,11 +230,7 @@ Building* CreateResourceDependendBuildingsQuestConfig::Source(const QuestGenerat
 }
 
 bool CreateResourceDependendBuildingsQuestConfig::AbleGenerateQuest(const QuestGenerationData& data) const {
-  Building* source = Source(data);
-  if (!source) return false;
-  const auto& dependents = source->DependendBuildings();
-  return std::any_of(dependents.begin(), dependents.end(),
-                     [&](const Ref<Building>& d) { return d && !HasBuildingQuest(data, d.get()); });
+  return AnyDependentWithoutQuest(data, Source(data));
 }
 
 std::vector<BaseQuestPtr> CreateResourceDependendBuildingsQuestConfig::GenerateQuestImpl(
@@ -235,11 +239,7 @@ std::vector<BaseQuestPtr> CreateResourceDependendBuildingsQuestConfig::GenerateQ
 }
 
 bool MainBuildingDependendBuildingsQuestConfig::AbleGenerateQuest(const QuestGenerationData& data) const {
-  Building* main = MainBuildingOf(data);
-  if (!main) return false;
-  const auto& dependents = main->DependendBuildings();
-  return std::any_of(dependents.begin(), dependents.end(),
-                     [&](const Ref<Building>& d) { return d && !HasBuildingQuest(data, d.get()); });
+  return AnyDependentWithoutQuest(data, MainBuildingOf(data));
 }
 
 std::vector<BaseQuestPtr> MainBuildingDependendBuildingsQuestConfig::GenerateQuestImpl(

@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "core/nuvoro_game_config.h"
+#include "platform/core/registry.h"
+#include "production/farm_building.h"
 #include "production/things_pattern.h"
 #include "quests/quest_configs.h"
 #include "quests/quests_generator.h"
@@ -112,6 +114,56 @@ TEST_F(QuestTest, PrerequisitesAreChildrenOfTheQuestThatBroughtThem) {
   std::vector<std::string> children;
   for (const BaseQuestPtr& c : put.ChildQuests) children.push_back(Describe(*c));
   EXPECT_EQ(children, (std::vector<std::string>{"Collect Planks 6 g1", "Build Sawmill g1"}));
+}
+
+}  // namespace
+}  // namespace by::test
+
+namespace by::test {
+namespace {
+
+// A farm as the building sees it: what it grows.
+class WheatFarm : public Behaviour, public IFarmBuilding {
+ public:
+  std::string FarmName() const override { return "Farm"; }
+  std::string FarmIcon() const override { return ""; }
+  ThingConfigPtr EstimatedThing() const override { return QuestTest::Kind("Wheat"); }
+  int SlotsCount() const override { return 4; }
+  bool IsLocked() const override { return false; }
+  void SetIsLocked(bool) override {}
+  bool IsHideaded() const override { return false; }
+  void SetIsHideaded(bool) override {}
+};
+BY_COMPONENT(WheatFarm);
+
+// A building with a site and nothing else, standing for a building others depend on.
+std::string PlainBuilding(const std::string& name, const std::string& siteKind, const std::string& extra = "") {
+  return R"({"name": ")" + name + R"(", "components": [{"type": "Building"}, {"type": "BuildableConstruction", "thingsPattern": ")" +
+         name + R"(Site"}], "children": [{"name": ")" + name + R"(Site", "components": [{"type": "ThingsPattern",
+         "patternConfig": {"name": ")" + name + R"(SiteConfig", "Nodes": [{"Thing": "Things/)" + siteKind +
+         R"(", "Position": [0, 0, 0]}]}}]})" + extra + "]}";
+}
+
+TEST_F(QuestTest, FarmsAndDependentBuildingsGetBuildingQuests) {
+  w.AddFile("Quests/TestPut.json", R"({"type": "PutResourcesOnMainBuildingQuestConfig",
+      "generatedQuests": ["Quests/TestFarm", "Quests/TestDependents", "Quests/TestMainDependents"]})");
+  w.AddFile("Quests/TestFarm.json", R"({"type": "CreateFarmQuestConfig"})");
+  w.AddFile("Quests/TestDependents.json", R"({"type": "CreateResourceDependendBuildingsQuestConfig", "buildingType": "Factory"})");
+  w.AddFile("Quests/TestMainDependents.json", R"({"type": "MainBuildingDependendBuildingsQuestConfig"})");
+  FactoryFixture sawmill{"Sawmill", {{"Logs", 2}}, {{"Logs", 1}}, {{"Planks", 1}}, true, {"Shed"}};
+  QuestLevel level{{{"Planks", 2}}, {Stage{{{"Planks", 1.0f}}}}, {sawmill}, "-"};
+  // A farm whose site needs logs (mined here), one needing glass (no source), and the shed.
+  level.extraObjects = {PlainBuilding("Farm", "Logs", R"(, {"name": "Crops", "components": [{"type": "WheatFarm"}]})"),
+                        PlainBuilding("GlassFarm", "Glass", R"(, {"name": "Crops", "components": [{"type": "WheatFarm"}]})"),
+                        PlainBuilding("Shed", "Stone")};
+  Load(level);
+  // The farm is chosen whatever the kind; the factory making planks brings the shed that needs it.
+  EXPECT_EQ(Describe(Generate({"Logs"}, "Quests/TestPut")), (Chains{{"Build Shed g1", "Build Farm g1", "Put Planks 2 g1"}}));
+  QuestChainList chains = Generate({"Logs"}, "Quests/TestPut");
+  ASSERT_EQ(chains.size(), 1u);
+  EXPECT_STREQ(chains[0]->Quests[0]->KindName(), "CreateBuildingQuest");
+  EXPECT_STREQ(chains[0]->Quests[1]->KindName(), "CreateFarmQuest");
+  EXPECT_EQ(chains[0]->Quests[1]->QuestName(), "CreateFarm-Farm");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ json Factory(const FactoryFixture& f, int index) {
   return {{"name", f.name},
           {"position", {-20 + 8 * index, 0, 20}},
           {"components",
-           {{{"type", "Building"}},
+           {{{"type", "Building"}, {"dependentBuildings", f.dependents}},
             {{"type", "BuildableConstruction"}, {"thingsPattern", f.name + "Site"}, {"builtByDefault", f.builtByDefault},
              {"forActivation", {f.name + "Factory"}}}}},
           {"children", {site, factory}}};
@@ -94,6 +94,7 @@ void QuestTest::Load(const QuestLevel& level) {
              {"patternConfig", {{"name", "MainConfig"}, {"Nodes", Nodes(level.main)}, {"Stages", stages}}}},
             {{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {4, 2, 4}}}}}}}}});
   for (size_t i = 0; i < level.factories.size(); ++i) objects.push_back(Factory(level.factories[i], static_cast<int>(i)));
+  for (const std::string& extra : level.extraObjects) objects.push_back(json::parse(extra));
   objects.push_back(json::parse(R"({"name": "Player", "position": [0, 0, 0], "components": [
       {"type": "CharacterController", "center": [0, 0.9, 0], "radius": 0.4, "height": 1.8}, {"type": "UserUnit"},
       {"type": "BackPackController", "root": "Back", "ableBuildThings": true, "keepsDifferentTypes": true,
@@ -102,14 +103,14 @@ void QuestTest::Load(const QuestLevel& level) {
   w.LoadSceneText(json{{"objects", objects}}.dump());
 }
 
-QuestChainList QuestTest::Generate(const std::vector<std::string>& spawned) {
+QuestChainList QuestTest::Generate(const std::vector<std::string>& spawned, const std::string& initial) {
   QuestGenerationData base;
   base.MainPattern = w.Find("MainPattern")->GetComponent<ThingsPattern>();
   base.AllBuildings = World::Get().FindObjectsOfType<Building>();
   base.PlayerBackPack = Pack();
   for (const std::string& kind : spawned) base.SpawnedThings.push_back(Kind(kind));
   QuestsGenerator generator;
-  generator.initialQuestConfig = Resources::Load<BaseQuestConfig>("Quests/PutOnMain");
+  generator.initialQuestConfig = Resources::Load<BaseQuestConfig>(initial);
   generator.Initialize(base);
   return generator.GenerateAllQuests();
 }

@@ -26,6 +26,7 @@ struct FactoryFixture {
   std::vector<std::pair<std::string, int>> site;  // what the site needs
   std::vector<std::pair<std::string, int>> in, out;
   bool builtByDefault = false;
+  std::vector<std::string> dependents = {};  // buildings that need this one
 };
 
 struct QuestLevel {
@@ -33,6 +34,7 @@ struct QuestLevel {
   std::vector<Stage> stages;
   std::vector<FactoryFixture> factories;
   std::string controllerFields;  // extra fields of the quests controller ("" for none; no controller: "-")
+  std::vector<std::string> extraObjects = {};  // more scene objects, as JSON text
 };
 
 struct QuestTest : ::testing::Test {
@@ -43,8 +45,8 @@ struct QuestTest : ::testing::Test {
   static ThingConfigPtr Kind(const std::string& name);
   // Loads the level with the shipped quest configs.
   void Load(const QuestLevel& level);
-  // The chains of the level, generated from the shipped configs with the given kinds mined.
-  QuestChainList Generate(const std::vector<std::string>& spawned);
+  // The chains of the level, generated from the shipped configs (or `initial`) with the given kinds mined.
+  QuestChainList Generate(const std::vector<std::string>& spawned, const std::string& initial = "Quests/PutOnMain");
   QuestsController* Controller();
   BackPackController* Pack();
   // Steps until the controller has made its chains.
