@@ -22,9 +22,15 @@ QuestLevel StoneTwice() {
 
 struct PanelTest : QuestTest {
   void SetUp() override {
-    Sdk::Reset();  // this test's reports only
     QuestTest::SetUp();
+    reported_ = Sdk::EventReported().Subscribe([this](const nlohmann::json& e) { events.push_back(e); });
   }
+  void TearDown() override {
+    reported_.Unsubscribe();
+    QuestTest::TearDown();
+  }
+  std::vector<nlohmann::json> events;
+  Subscription reported_;
   void LoadWithInterface() {
     Load(StoneTwice());
     // The level's interface, with its quests panel.
@@ -76,9 +82,9 @@ TEST_F(PanelTest, ForcefullyHiddenPanelShowsTheQuestItMissedWhenShownAgain) {
 
 TEST_F(PanelTest, QuestsAreReportedStartedAndCompletedOnceEach) {
   LoadWithInterface();
-  auto reports = [](const std::string& name) {
+  auto reports = [this](const std::string& name) {
     std::vector<std::string> tags;
-    for (const auto& e : Sdk::ReportedEvents())
+    for (const auto& e : events)
       if (e["event"] == name) tags.push_back(e["params"]["level"].get<std::string>());
     return tags;
   };
