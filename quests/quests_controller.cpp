@@ -179,18 +179,20 @@ void QuestsController::LookOnSpecificTarget(Transform* target) {
 }
 
 Routine QuestsController::LookRoutine(Transform* target) {
+  // The target may go while the camera is on it (a zone mined away): held by reference, not by address.
+  Ref<GameObject> held = &target->gameObject();
   GameObject& camera = questTargetCamera->gameObject();
   camera.transform().SetPosition(target->position());
-  questTargetCamera->follow = &target->gameObject();
-  questTargetCamera->lookAt = &target->gameObject();
+  questTargetCamera->follow = held;
+  questTargetCamera->lookAt = held;
   camera.SetActive(true);
   double remaining = lockOnTargetTime;
-  while (remaining > 0) {
+  while (remaining > 0 && held) {
     co_await WaitSeconds(kLookStep);
     if (Input::Get().touchCount() > 0) break;
     remaining -= kLookStep;
   }
-  camera.SetActive(false);
+  if (questTargetCamera) questTargetCamera->gameObject().SetActive(false);
 }
 
 }  // namespace by

@@ -289,3 +289,26 @@ TEST_F(QuestTest, AllQuestsDoneHoldsTheLevelWhenTheRemoteAsks) {
 
 }  // namespace
 }  // namespace by::test
+
+namespace by::test {
+namespace {
+
+TEST_F(QuestTest, LookingAtATargetHoldsTheQuestCameraForItsTime) {
+  QuestLevel level = TwoStages();
+  level.controllerFields = R"({"questTargetCamera": "QuestCamera", "lockOnTargetTime": 1})";
+  level.extraObjects = {R"({"name": "QuestCamera", "components": [{"type": "VirtualCamera"}]})"};
+  Load(level);
+  WaitForQuests();
+  GameObject* camera = w.Find("QuestCamera");
+  ASSERT_NE(camera, nullptr);
+  Controller()->LookOnQuestTarget();  // the main building
+  EXPECT_TRUE(camera->activeSelf());
+  EXPECT_EQ(camera->GetComponent<VirtualCamera>()->follow.get(), w.Find("MainPattern"));
+  w.StepSeconds(0.8);
+  EXPECT_TRUE(camera->activeSelf());
+  w.StepSeconds(0.4);
+  EXPECT_FALSE(camera->activeSelf());
+}
+
+}  // namespace
+}  // namespace by::test
