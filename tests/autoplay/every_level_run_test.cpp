@@ -177,14 +177,19 @@ void EveryLevelRun::TheSavesShowEachFinish() {
   EXPECT_EQ(Events("level_index").size(), scenes.size());
 }
 
-// The first level's reward pays for upgrades, bought at the spot by taps, each level of a type in turn;
-// the store keeps the levels reached.
+// Coins earned in play (the quests pay as they are done, then the level's reward) pay for upgrades, bought
+// at the spot by taps, each level of a type in turn; the store keeps the levels reached.
 void EveryLevelRun::TheBotBuysUpgradesWithItsCoins() {
   auto bought = Events("upgrade_bought");
   ASSERT_FALSE(bought.empty());
-  json firstFinish = FinishState(ScenesPlayed().front());
-  ASSERT_FALSE(firstFinish.is_null());
-  EXPECT_GT(bought.front()["frame"].get<long long>(), firstFinish["frame"].get<long long>());
+  long long firstEarned = -1;
+  for (const json& b : Events("balance"))
+    if (b["balance"].get<int>() > 0) {
+      firstEarned = b["frame"].get<long long>();
+      break;
+    }
+  ASSERT_GE(firstEarned, 0);
+  EXPECT_GT(bought.front()["frame"].get<long long>(), firstEarned);
   std::map<std::string, int> reached;
   for (const json& b : bought) {
     EXPECT_TRUE(b["paid"].get<bool>()) << b.dump();
