@@ -53,9 +53,15 @@ Vec3 QuestVisualBlock::QuestImagePosition() const {
 void QuestVisualBlock::MakeFinished() {
   if (finishing_) return;
   finishing_ = true;
+  PlayRewardSound();
   Pay();
   StopCoroutine(slide_);
   slide_ = StartCoroutine(Slide(0, -slideDistance, finishSeconds, true));
+}
+
+void QuestVisualBlock::PlayRewardSound() {
+  auto* ui = GameUIController::Instance();
+  if (ui && ui->SoundReceiver()) ui->SoundReceiver()->Play(rewardConfig);
 }
 
 void QuestVisualBlock::Pay() {

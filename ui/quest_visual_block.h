@@ -6,6 +6,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "sound/sound_event_config.h"
 
 namespace by {
 
@@ -21,6 +22,7 @@ class QuestVisualBlock : public Behaviour {
   Ref<Text> rewardText;
   std::string unknownQuestVisual = "UI/Coin";  // icon of a quest that has none
   Ref<MoneyInfoBlock> moneyBlock;               // the game interface's when none
+  SoundEventPtr rewardConfig;                   // played through the game interface when the card pays
   float showSeconds = 0.35f;
   float finishSeconds = 0.5f;
   float slideDistance = 900;  // how far left of its place the card starts and ends
@@ -33,6 +35,7 @@ class QuestVisualBlock : public Behaviour {
     d("rewardText", &QuestVisualBlock::rewardText);
     d("unknownQuestVisual", &QuestVisualBlock::unknownQuestVisual);
     d("moneyBlock", &QuestVisualBlock::moneyBlock);
+    d("rewardConfig", &QuestVisualBlock::rewardConfig);
     d("showSeconds", &QuestVisualBlock::showSeconds);
     d("finishSeconds", &QuestVisualBlock::finishSeconds);
     d("slideDistance", &QuestVisualBlock::slideDistance);
@@ -58,6 +61,7 @@ class QuestVisualBlock : public Behaviour {
 
  private:
   Routine Slide(float from, float to, float seconds, bool finish);
+  void PlayRewardSound();
   void Pay();
 
   BaseQuest* quest_ = nullptr;

@@ -2,13 +2,17 @@
 // bar's end and the next quest after the card's finish; and the analytics reports of quests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/player_money_controller.h"
+#include "platform/audio/data/audio_output.h"
 #include "platform/sdk/sdk.h"
 #include "platform/storage/player_prefs.h"
 #include "production/things_pattern.h"
 #include "quest_kit.h"
 #include "quests/quests_controller.h"
+#include "sound/sound_event_config.h"
 #include "things/back_pack_controller.h"
 #include "ui/quests_panel.h"
 
@@ -18,6 +22,17 @@ namespace {
 // Half the stone as a stage, all of it at the end: two main-building quests of one kind.
 QuestLevel StoneTwice() {
   return {{{"Stone", 10}}, {Stage{{{"Stone", 0.5f}}}}, {}, ""};
+}
+
+// Whether the silent output started one of the shipped quest-done event's clips.
+bool HeardQuestDone() {
+  std::vector<std::string> clips;
+  for (const auto& set : Resources::Load<SoundEventConfig>("Sounds/QuestDone")->ClipSets)
+    for (const auto& clip : set.Clips) clips.push_back(clip->name);
+  for (const auto& e : Audio::Silent().record())
+    if (e.kind == AudioRecordEntry::Kind::Started && std::find(clips.begin(), clips.end(), e.clip) != clips.end())
+      return true;
+  return false;
 }
 
 struct PanelTest : QuestTest {
@@ -55,10 +70,13 @@ TEST_F(PanelTest, ShowsTheActiveQuestPaysItAndMovesOn) {
   EXPECT_EQ(Panel()->ActiveQuest(), c.ActiveQuest());
   EXPECT_EQ(Panel()->FillText(), "0/5");
   int before = Game::PlayerMoneyController().MoneyCount();
+  Audio::SetOutput(nullptr);
+  Audio::Silent().ClearRecord();
   PlaceStone(7);
-  // The bar filled, the quest was paid, and after the card's finish the next quest is shown.
+  // The bar filled, the quest was paid with its sound, and after the card's finish the next quest is shown.
   w.StepSeconds(2);
   EXPECT_EQ(Game::PlayerMoneyController().MoneyCount(), before + 25);
+  EXPECT_TRUE(HeardQuestDone());
   EXPECT_TRUE(c.QuestChains()[0]->Quests[0]->IsRewardTaken);
   ASSERT_NE(c.ActiveQuest(), nullptr);
   EXPECT_EQ(Describe(*c.ActiveQuest()), "Put Stone 10 g1");
