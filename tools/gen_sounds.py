@@ -134,6 +134,11 @@ def effects(rng):
         coin = mix(tone(note(19 + i), note(19 + i), 0.25, decay=14), tone(note(26 + i), note(26 + i), 0.3, decay=12), 0.06, 0.8)
         fx["Coin%d" % (i + 1)] = coin
     fx["Click"] = mix(tone(1800, 1200, 0.03, attack=0.001, decay=120), noise(0.02, rng, decay=150, smooth=0.2), 0, 0.3)
+    # A refusal: two short falling buzzes, low and hollow.
+    refuse = []
+    for k in range(2):
+        mix(refuse, tone(300 - 40 * k, 220 - 40 * k, 0.12, decay=14, harmonics=(1, 0, 0.5, 0, 0.3)), 0.14 * k, 0.6)
+    fx["Refuse"] = refuse
     fx["PanelOpen"] = sweep_noise(0.25, rng, rise=True)
     fx["PanelClose"] = sweep_noise(0.2, rng, rise=False)
     quest = []

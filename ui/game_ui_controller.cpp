@@ -45,12 +45,12 @@ void GameUIController::ShowFinishBoard() {
   if (finishPanel) finishPanel->Show();
 }
 
-void GameUIController::PlayClick() {
-  if (soundReceiver) soundReceiver->Play(clickConfig);
-}
+void GameUIController::PlayClick() { PlaySound(clickConfig); }
 
-void GameUIController::PlayMoney() {
-  if (soundReceiver) soundReceiver->Play(moneyConfig);
+void GameUIController::PlayMoney() { PlaySound(moneyConfig); }
+
+void GameUIController::PlaySound(const SoundEventPtr& soundEvent) {
+  if (soundReceiver) soundReceiver->Play(soundEvent);
 }
 
 void GameUIController::ShowUpgradesPanel() {

@@ -51,6 +51,8 @@ class GameUIController : public Behaviour, public IFinishBoard {
   void ShowUpgradesPanel();
   void PlayClick();
   void PlayMoney();
+  // Any interface sound, on the interface's sound player.
+  void PlaySound(const SoundEventPtr& soundEvent);
 
   // The interface's part of each level state.
   virtual void OnChangeInGameState(GameState state);

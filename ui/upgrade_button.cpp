@@ -13,6 +13,7 @@
 #include "platform/sdk/sdk.h"
 #include "things/back_pack_controller.h"
 #include "ui/card_arrows.h"
+#include "ui/game_ui_controller.h"
 #include "ui/rewarded_offer.h"
 #include "ui/upgrades_panel.h"
 
@@ -155,9 +156,12 @@ void UpgradeButton::SetPlusTexts(const std::string& text) const {
 }
 
 void UpgradeButton::DoUpgrade() {
+  auto* ui = GameUIController::Instance();
   if (upgradePanel_) {
     auto& upgrades = Game::CharacterUpgradesController();
-    if (upgrades.AbleUpgradeCharacteristics(upgradeType_, true)) {
+    bool affordable = upgrades.AbleUpgradeCharacteristics(upgradeType_, true);
+    if (ui) ui->PlaySound(affordable ? completeSource : badSource);
+    if (affordable) {
       upgradePanel_->DoUpgrade(upgradeType_, useMoneyOnUpgrade_);
       if (CardArrows* arrow = upgradePanel_->GetArrow())
         arrow->Activate(gameObject(), GetCharacterisitcsTranslation(false));
@@ -167,18 +171,19 @@ void UpgradeButton::DoUpgrade() {
       upgradePanel_->ShowMaxLevelReached();
     }
   }
-  Punch();
+  Pressed();
 }
 
 void UpgradeButton::DoUpgradeWithAds() {
   if (upgradePanel_) upgradePanel_->DoUpgrade(upgradeType_, false);
-  Punch();
+  Pressed();
 }
 
-void UpgradeButton::Punch() {
+void UpgradeButton::Pressed() {
   punch_.Kill();
   transform().SetLocalScale(Vec3(1));
   punch_ = Tween::PunchScale(transform(), Vec3(0.3f), 0.66f, 5, 1).SetUpdate(true);
+  if (auto* ui = GameUIController::Instance()) ui->PlayClick();
 }
 
 }  // namespace by

@@ -9,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "sound/sound_event_config.h"
 #include "ui/ads_proceed_button.h"
 
 namespace by {
@@ -46,6 +47,8 @@ class UpgradeButton : public Behaviour {
   std::vector<Ref<Image>> levelsImages;
   Vec4 defaultLevelsColor{1, 1, 1, 0.35f};
   Vec4 upgradedLevelsColor{0.13f, 0.69f, 0.76f, 1};
+  SoundEventPtr completeSource;  // a purchase
+  SoundEventPtr badSource;       // a refusal: coins short or the top level
 
   template <class D> static void Describe(D& d) {
     d("descriptionName", &UpgradeButton::descriptionName);
@@ -61,6 +64,8 @@ class UpgradeButton : public Behaviour {
     d("levelsImages", &UpgradeButton::levelsImages);
     d("defaultLevelsColor", &UpgradeButton::defaultLevelsColor);
     d("upgradedLevelsColor", &UpgradeButton::upgradedLevelsColor);
+    d("completeSource", &UpgradeButton::completeSource);
+    d("badSource", &UpgradeButton::badSource);
   }
   template <class M> static void Methods(M& m) {
     m("DoUpgrade", &UpgradeButton::DoUpgrade);
@@ -91,7 +96,8 @@ class UpgradeButton : public Behaviour {
   void ShowPips(int level) const;
   void ShowPrice(bool enoughMoney);
   void SetPlusTexts(const std::string& text) const;
-  void Punch();
+  // The card's answer to every press: a punch of its scale and the click.
+  void Pressed();
 
   Ref<UpgradesPanel> upgradePanel_;
   Ref<BackPackController> backPack_;

@@ -54,6 +54,7 @@ void UpgradesPanel::Show() {
   CanvasGroupPanel::Show();
   RebuildVisual();
   if (moneyBlock_) moneyBlock_->Show();
+  if (auto* ui = GameUIController::Instance()) ui->PlaySound(openingConfig);
   // Coins that land while the panel is open change what can be bought.
   moneySubscription_ = Game::PlayerMoneyController().OnMoneyChanged.Subscribe(this, [this](int) { RebuildVisual(); });
 }

@@ -6,6 +6,7 @@
 #include "core/upgrade_type.h"
 #include "platform/core/event.h"
 #include "platform/ui/text.h"
+#include "sound/sound_event_config.h"
 #include "ui/canvas_group_panel.h"
 #include "ui/money_info_block.h"
 #include "ui/upgrade_button.h"
@@ -25,6 +26,7 @@ class UpgradesPanel : public CanvasGroupPanel {
   Ref<GameObject> arrowsParent;
   Ref<Animator> foundsAnimator;
   Ref<Text> foundsText;
+  SoundEventPtr openingConfig;
 
   template <class D> static void Describe(D& d) {
     CanvasGroupPanel::Describe(d);
@@ -35,6 +37,7 @@ class UpgradesPanel : public CanvasGroupPanel {
     d("arrowsParent", &UpgradesPanel::arrowsParent);
     d("foundsAnimator", &UpgradesPanel::foundsAnimator);
     d("foundsText", &UpgradesPanel::foundsText);
+    d("openingConfig", &UpgradesPanel::openingConfig);
   }
   template <class M> static void Methods(M& m) { m("Hide", &UpgradesPanel::Hide); }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "autoplay/screen_reading.h"
 #include "core/character_upgrades_controller.h"
 #include "core/game.h"
@@ -7,6 +9,7 @@
 #include "core/player_money_controller.h"
 #include "core/user_unit.h"
 #include "harness/test_world.h"
+#include "platform/audio/data/audio_output.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
 #include "platform/sdk/sdk.h"
@@ -102,6 +105,20 @@ class UpgradesPanelTest : public ::testing::Test {
   int Level(UpgradeType type) { return Game::CharacterUpgradesController().GetUpgrade(type)->Level(); }
   int Coins() { return Game::PlayerMoneyController().MoneyCount(); }
   bool HelpOpen() { return ui->InsufficientFundsPanel()->gameObject().activeSelf(); }
+  // From now on, the clips the silent output starts are kept.
+  void ListenFromHere() {
+    Audio::SetOutput(nullptr);
+    Audio::Silent().ClearRecord();
+  }
+  // The interface's clips that started since ListenFromHere, in order; steps and music left out.
+  std::vector<std::string> InterfaceSounds() {
+    static const std::set<std::string> ui = {"Audio/PanelOpen", "Audio/PanelClose", "Audio/Click", "Audio/Built",
+                                             "Audio/Refuse", "Audio/Coin1", "Audio/Coin2"};
+    std::vector<std::string> out;
+    for (const auto& e : Audio::Silent().record())
+      if (e.kind == AudioRecordEntry::Kind::Started && ui.count(e.clip)) out.push_back(e.clip);
+    return out;
+  }
 
   test::TestWorld w;
   GrantingAds* ads = nullptr;
@@ -278,6 +295,46 @@ TEST_F(UpgradesPanelTest, WithUpgradesDisabledRemotelyTheSpotIsGone) {
   Begin({{}, {{"disableUpgrades", 1}}});
   EXPECT_EQ(World::Get().FindObjectOfType<UpgradeSpot>(), nullptr);
 }
+
+TEST_F(UpgradesPanelTest, OpeningThePanelPlaysItsOpeningSound) {
+  Begin();
+  StandOnTheSpot();
+  ListenFromHere();
+  ASSERT_TRUE(Tap("UpgradesElement"));
+  ASSERT_TRUE(PanelOpen());
+  EXPECT_EQ(InterfaceSounds(), std::vector<std::string>{"Audio/PanelOpen"});
+}
+
+struct CardTap {
+  const char* name;
+  int coins;
+  int speedLevel;  // stored
+  std::vector<std::string> heard;
+};
+
+class CardTapSound : public UpgradesPanelTest, public ::testing::WithParamInterface<CardTap> {};
+
+// Every press of a card's price clicks; before the click, a purchase sounds done and a refusal sounds so.
+TEST_P(CardTapSound, APressOnTheCardsPricePlaysItsAnswerAndTheClick) {
+  const CardTap& c = GetParam();
+  Begin({{{"pgrdSpeed_lvsl", c.speedLevel}}});
+  SetCoins(c.coins);
+  OpenByTaps();
+  ListenFromHere();
+  if (c.speedLevel < 5) {
+    ASSERT_TRUE(Tap("SpeedBuy"));
+  } else {
+    panel->Card(UpgradeType::Speed)->DoUpgrade();  // a top card has no price button to press
+  }
+  EXPECT_EQ(InterfaceSounds(), c.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BoughtOrRefused, CardTapSound,
+    ::testing::Values(CardTap{"Bought", 1000, 0, {"Audio/Built", "Audio/Click"}},
+                      CardTap{"CoinsShort", 59, 0, {"Audio/Refuse", "Audio/Click"}},
+                      CardTap{"TopLevel", 5000, 5, {"Audio/Refuse", "Audio/Click"}}),
+    [](const ::testing::TestParamInfo<CardTap>& info) { return std::string(info.param.name); });
 
 TEST(UpgradeCardText, TheValuesColourStartsWhereTheTextsPartsDiffer) {
   const std::string tag = "<c>";
