@@ -312,6 +312,8 @@ struct CardTap {
   std::vector<std::string> heard;
 };
 
+void PrintTo(const CardTap& c, std::ostream* os) { *os << c.name; }
+
 class CardTapSound : public UpgradesPanelTest, public ::testing::WithParamInterface<CardTap> {};
 
 // Every press of a card's price clicks; before the click, a purchase sounds done and a refusal sounds so.
