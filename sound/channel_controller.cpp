@@ -12,7 +12,7 @@ void SoundEventReceiver::ChannelController::Play(const SoundEventPtr& soundEvent
   receiver_.StopCoroutine(sequence_);
   sequence_ = receiver_.StartCoroutine(Sequence(soundEvent));
   for (const LockRule& rule : soundEvent->LockRules)
-    if (rule.EventToLock) lockTimes_[rule.EventToLock.get()] = now + rule.LockTime;
+    if (auto locked = rule.EventToLock.lock()) lockTimes_[locked.get()] = now + rule.LockTime;
 }
 
 Routine SoundEventReceiver::ChannelController::Sequence(SoundEventPtr soundEvent) {

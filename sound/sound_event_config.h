@@ -67,7 +67,7 @@ struct SoundEventConfig;
 using SoundEventPtr = std::shared_ptr<SoundEventConfig>;
 
 struct LockRule {
-  SoundEventPtr EventToLock;  // a rule without one is skipped
+  std::weak_ptr<SoundEventConfig> EventToLock;  // weak: an event may lock itself; a rule without one is skipped
   float LockTime = 0;         // real seconds
 
   template <class D> static void Describe(D& d) {

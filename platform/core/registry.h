@@ -50,6 +50,18 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> 
   static json Write(const std::shared_ptr<T>& v) { return v ? json(v->name) : json(); }
 };
 
+// A reference that does not keep its asset alive (an asset may name itself, as a sound's lock rule does);
+// the resources' cache holds assets loaded by path.
+template <class T>
+struct Codec<std::weak_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+  static void Read(const json& j, std::weak_ptr<T>& v, ReadContext& ctx) {
+    std::shared_ptr<T> strong;
+    Codec<std::shared_ptr<T>>::Read(j, strong, ctx);
+    v = strong;
+  }
+  static json Write(const std::weak_ptr<T>& v) { return Codec<std::shared_ptr<T>>::Write(v.lock()); }
+};
+
 struct ComponentType {
   std::string name;
   std::string file;  // the source file that registered it, as the compiler named it

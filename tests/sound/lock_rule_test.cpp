@@ -32,12 +32,11 @@ TEST(SoundLockRules, ALockedEventIsDroppedUntilItsTimeHasPassedOnTheSameChannel)
     auto& player = w.Receiver();
     auto a = SoundEvent("A", {test::OneShot({Clip("a")})});
     auto b = SoundEvent("B", {test::OneShot({Clip("b")})}, c.bOnOtherChannel ? test::Channel("Other") : nullptr);
-    a->LockRules = {LockRule{c.selfLock ? a : b, c.lockTime}, LockRule{nullptr, 10}};  // a rule without an event is skipped
+    a->LockRules = {LockRule{c.selfLock ? a : b, c.lockTime}, LockRule{{}, 10}};  // a rule without an event is skipped
     player.Play(a);
     if (c.gap > 0) w.StepSeconds(c.gap);
     player.Play(c.selfLock ? a : b);
     EXPECT_EQ(test::Started(), c.started) << c.what;
-    a->LockRules.clear();  // a self lock holds the event by itself
   }
 }
 

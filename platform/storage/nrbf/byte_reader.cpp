@@ -89,6 +89,7 @@ void ByteReader::Primitives(PrimitiveType type, std::span<std::int32_t> items) {
   std::size_t size = wire::PrimitiveSize(type);
   if (items.size() > remaining() / size) FailShort();
   const std::uint8_t* in = bytes_.data() + pos_;
+  if (items.empty()) return;  // an empty span may have no storage to copy into
   if (type == PrimitiveType::Int32 && std::endian::native == std::endian::little) {
     std::memcpy(items.data(), in, items.size() * size);
   } else if (type == PrimitiveType::Int32) {
