@@ -45,18 +45,31 @@ by::LoadingController& Game::LoadingController() {
   return Required(&Services::loadingController, "LoadingController");
 }
 by::LevelsController& Game::LevelsController() { return Required(&Services::levelsController, "LevelsController"); }
+by::InterstitialsController& Game::InterstitialsController() {
+  return Required(&Services::interstitialsController, "InterstitialsController");
+}
+by::RewardedController& Game::RewardedController() {
+  return Required(&Services::rewardedController, "RewardedController");
+}
 by::FadeUI& Game::FadeUI() { return Required(&Services::fadeUI, "FadeUI"); }
+by::FadeUI* Game::FadeUIOrNull() { return Stored() ? Stored()->fadeUI.get() : nullptr; }
 by::CharacterUpgradesController& Game::CharacterUpgradesController() {
   return Required(&Services::characterUpgradesController, "CharacterUpgradesController");
 }
 by::PlayerMoneyController& Game::PlayerMoneyController() {
   return Required(&Services::playerMoneyController, "PlayerMoneyController");
 }
+by::AdsFadeController& Game::AdsFadeController() {
+  return Required(&Services::adsFadeController, "AdsFadeController");
+}
 by::ResourcesTakeController& Game::ResourcesTakeController() {
   return Required(&Services::resourcesTakeController, "ResourcesTakeController");
 }
 by::IncreasedPatternsController& Game::IncreasedPatternsController() {
   return Required(&Services::increasedPatternsController, "IncreasedPatternsController");
+}
+by::AdsBonusBehaviourController& Game::AdsBonusBehaviourController() {
+  return Required(&Services::adsBonusBehaviourController, "AdsBonusBehaviourController");
 }
 by::RemoteCameraController& Game::RemoteCameraController() {
   return Required(&Services::remoteCameraController, "RemoteCameraController");

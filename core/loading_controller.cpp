@@ -1,5 +1,6 @@
 #include "core/loading_controller.h"
 
+#include "core/level_interstitials.h"
 #include "core/nuvoro_app.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
@@ -15,12 +16,11 @@ BY_COMPONENT(LoadingController);
 
 namespace {
 
-// The level-change interstitial: the advertisement service decides whether one is shown.
+// The level-change interstitial: the interstitial service decides whether one is shown.
 void RequestLevelCompletedInterstitial() {
-  AdsService& ads = Sdk::Ads();
-  bool ready = ads.IsInterstitialReady(NuvoroApp::kInterstitialLevelCompleted);
-  Trace::Event("interstitial_asked", {{"placement", NuvoroApp::kInterstitialLevelCompleted}, {"ready", ready}});
-  if (ready) ads.ShowInterstitial(NuvoroApp::kInterstitialLevelCompleted, nullptr);
+  auto service = ILevelInterstitials::Service();
+  Trace::Event("interstitial_asked", {{"placement", NuvoroApp::kInterstitialLevelCompleted}, {"service", service != nullptr}});
+  if (service) service->ShowLevelCompletedInterstitial();
 }
 
 }  // namespace

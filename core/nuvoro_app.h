@@ -13,7 +13,11 @@ struct NuvoroSettingsConfig : Asset {
 class NuvoroApp {
  public:
   // Advertisement placement names.
+  static constexpr const char* kInterstitialMining = "ad_interstitial_mining";
+  static constexpr const char* kInterstitialPutResources = "ad_interstitial_put_resources";
   static constexpr const char* kInterstitialLevelCompleted = "ad_interstitial_level_completed";
+  static constexpr const char* kInterstitialResourcesOnMain = "ad_interstitial_resources_on_main";
+  static constexpr const char* kRewardedMeta3xMoney = "ad_rewarded_meta_3x_money";
 
   static void init();
 };

@@ -1,5 +1,9 @@
 // The composition point of the game: the one place that knows every subsystem's services. It creates
 // them in the registry's order and lets them read the remote record in theirs.
+#include "ads/ads_bonus_behaviour_controller.h"
+#include "ads/ads_fade_controller.h"
+#include "ads/interstitials_controller.h"
+#include "ads/rewarded_controller.h"
 #include "core/ab_controller.h"
 #include "core/character_upgrades_controller.h"
 #include "core/game.h"
@@ -21,6 +25,16 @@
 #include "ui/fade_ui.h"
 
 namespace by {
+namespace {
+
+// Mining, buildings and the loading screen reach the interstitial service through their own interfaces.
+void RegisterInterstitialPoints(const std::shared_ptr<InterstitialsController>& interstitials) {
+  IMiningInterstitials::SetService(interstitials);
+  IBuildingInterstitials::SetService(interstitials);
+  ILevelInterstitials::SetService(interstitials);
+}
+
+}  // namespace
 
 void Game::Init() {
   if (initialized()) return;
@@ -33,16 +47,21 @@ void Game::Init() {
   s.playerData = std::make_shared<by::PlayerData>();
   s.loadingController = by::LoadingController::Generate();
   s.levelsController = std::make_shared<by::LevelsController>(s.gameConfig->LevelsConfig, s.loadingController.get());
+  s.interstitialsController = std::make_shared<by::InterstitialsController>();
+  s.rewardedController = std::make_shared<by::RewardedController>();
   s.fadeUI = by::FadeUI::Generate();
   s.characterUpgradesController = std::make_shared<by::CharacterUpgradesController>();
   s.playerMoneyController = std::make_shared<by::PlayerMoneyController>();
+  s.adsFadeController = std::make_shared<by::AdsFadeController>();
   s.resourcesTakeController = std::make_shared<by::ResourcesTakeController>();
   s.increasedPatternsController = std::make_shared<by::IncreasedPatternsController>(s.gameConfig->ThingsOptions);
+  s.adsBonusBehaviourController = std::make_shared<by::AdsBonusBehaviourController>();
   s.remoteCameraController = std::make_shared<by::RemoteCameraController>();
   s.savesController = std::make_shared<by::SavesController>();
   s.gemsMathController = std::make_shared<by::GemsMathController>();
   s.abController = std::make_shared<by::ABController>();
   s.parsedRemoteData = std::make_shared<by::ParsedRemoteData>(s.gameConfig->ThingsOptions);
+  RegisterInterstitialPoints(s.interstitialsController);
   AudioController::Initialize();
   Trace::Event("game_init");
 }
@@ -51,9 +70,13 @@ void Game::OnNuvoroInitialized() {
   Services& s = Opened();
   s.parsedRemoteData->OnNuvoroInitialized();
   s.levelsController->OnNuvoroInitialized();
+  s.interstitialsController->OnNuvoroInitialized();
+  s.rewardedController->OnNuvoroInitialized();
+  s.adsFadeController->OnNuvoroInitialized();
   s.characterUpgradesController->OnNuvoroInitialized();
   s.resourcesTakeController->OnNuvoroInitialized();
   s.increasedPatternsController->OnNuvoroInitialized();
+  s.adsBonusBehaviourController->OnNuvoroInitialized();
   s.remoteCameraController->OnNuvoroInitialized();
   s.gemsMathController->OnNuvoroInitialized();
   s.abController->OnNuvoroInitialized();

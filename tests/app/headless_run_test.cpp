@@ -141,7 +141,9 @@ TEST(HeadlessRun, BrokenRemoteDocumentsAreLoggedOnceEachAndTheGamePlaysOn) {
       {"ABController", 1},                            {"ParsedRemotePatternStagesData.Parse error", 1},
       {"ParsedRemoteData", 1},                        {"ResourcesTakeController", 1},
       {"IncreasedPatternsController", 1},             {"RemoteCameraController", 1},
-      {"CharacterUpgradesController", 1}};
+      {"CharacterUpgradesController", 1},            {"InterstitialsController", 1},
+      {"RewardedController", 1},                     {"AdsFadeController", 1},
+      {"AdsBonusBehaviourController", 1}};
   EXPECT_EQ(counts, expected);
   EXPECT_FALSE(All(r, "balance").empty());  // the level's own reward was paid
   fs::remove_all(dir);

@@ -28,6 +28,9 @@ void FlowFixture::SetUp() {
   Game::ResetForTests();
   g_trace.clear();
   Trace::SetListener(&Collect);
+  // Every level change asks the SDK for its interstitial, so that the tests see when one is asked for.
+  w.AddFile("Configs/InterstitialsConfig.json", R"({"type": "InterstitialsConfig", "InterstitialsInfo":
+      {"firstInterstitialAppear": 0, "nextInterstitialAppear": 0, "showOnLevelCompleted": true}})");
 }
 
 void FlowFixture::TearDown() {

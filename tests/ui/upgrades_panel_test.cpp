@@ -60,6 +60,7 @@ class UpgradesPanelTest : public ::testing::Test {
         "MAX_LEVEL_REACHED": "Max level"})");
     Sdk::Start(SdkSettings{});
     Game::Init();
+    Game::OnNuvoroInitialized();
     Game::LevelsController().LoadNext();
     w.StepSeconds(3.5);
     ASSERT_EQ(World::Get().activeSceneName(), "Meadow_1");
