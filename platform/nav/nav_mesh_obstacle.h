@@ -1,6 +1,8 @@
 #pragma once
-// An obstacle of the navigation layer: agents path around its box, and a carving one cuts its footprint
-// out of the walkable mesh. Until the navigation layer reads it, it only records what it asks for.
+// An obstacle of the navigation layer: a carving one cuts its box, grown by the walkers' radius, out of the
+// walkable mesh while it is active and enabled, and follows its object's moves. Solid colliders on the
+// same object are not baked into the mesh, so that the way opens again when the obstacle goes. A
+// non-carving obstacle changes no path.
 #include "platform/core/behaviour.h"
 
 namespace by {
@@ -16,6 +18,9 @@ class NavMeshObstacle : public Behaviour {
     d("size", &NavMeshObstacle::size);
     d("carving", &NavMeshObstacle::carving);
   }
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace by
