@@ -1,5 +1,6 @@
 #include "app/blockyard/options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -13,7 +14,7 @@ const char* UsageText() {
   return "usage: blockyard [--headless] [--data-dir DIR] [--remote-config FILE] [--seed N]\n"
          "                 [--frames N | --seconds S] [--fixed-dt DT] [--trace FILE] [--autoplay]\n"
          "                 [--autoplay-levels N] [--finish-after S] [--screenshot FILE] [--assets DIR]\n"
-         "                 [--window WIDTHxHEIGHT]\n"
+         "                 [--window WIDTHxHEIGHT] [--debug-panel] [--press BUTTON@S]\n"
          "       blockyard --bench-render [--screenshot FILE]\n";
 }
 
@@ -56,6 +57,18 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
+// "SettingsButton@2.5": an object's name (letters, digits, "_", "(", ")") and game seconds.
+bool ParsePress(const std::string& text, std::string& button, double& at) {
+  auto sep = text.rfind('@');
+  if (sep == std::string::npos || sep == 0) return false;
+  std::string name = text.substr(0, sep);
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '(' && c != ')') return false;
+  if (!ParseSeconds(text.substr(sep + 1), 0, kAnySeconds, at)) return false;
+  button = name;
+  return true;
+}
+
 }  // namespace
 
 std::optional<RunOptions> ParseOptions(int argc, char** argv, std::string& error) {
@@ -79,12 +92,14 @@ std::optional<RunOptions> ParseOptions(int argc, char** argv, std::string& error
       {"--autoplay-levels", [&](const std::string& v) { return ParseInteger(v, 1, o.autoplayLevels) && (o.autoplay = true, true); }},
       {"--finish-after", [&](const std::string& v) { return ParseSeconds(v, 0, kAnySeconds, seconds) && (o.finishAfter = seconds, true); }},
       {"--window", [&](const std::string& v) { return ParseSize(v, o.windowWidth, o.windowHeight); }},
+      {"--press", [&](const std::string& v) { return ParsePress(v, o.pressButton, o.pressAt); }},
       {"--fixed-dt", [&](const std::string& v) { return ParseSeconds(v, 0, 1, seconds) && seconds > 0 && (o.fixedDt = seconds, o.fixedDtGiven = true); }},
   };
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--headless") o.headless = true;
     else if (a == "--autoplay") o.autoplay = true;
+    else if (a == "--debug-panel") o.debugPanel = true;
     else if (a == "--bench-render") o.benchRender = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (auto it = valued.find(a); it != valued.end()) {

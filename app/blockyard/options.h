@@ -23,6 +23,9 @@ struct RunOptions {
   int windowWidth = 540;  // the window's size; portrait by default: a phone game
   int windowHeight = 960;
   std::optional<double> finishAfter;  // debug: finish each level this many game seconds after InGame
+  std::string pressButton;  // debug: the button pressed once, pressAt game seconds into the run
+  double pressAt = 0;
+  bool debugPanel = false;  // testers: the in-level debug panel opens on a three-finger touch
   bool benchRender = false;  // print frame times of the renderer instead of playing
   bool help = false;
 };

@@ -9,7 +9,9 @@
 #include "app/blockyard/render_bench.h"
 #include "autoplay/autoplay_bot.h"
 #include "autoplay/debug_level_finisher.h"
+#include "autoplay/scheduled_press.h"
 #include "core/game.h"
+#include "core/game_config.h"
 #include "core/nuvoro_app.h"
 #include "platform/backend/backend.h"
 #include "platform/core/log.h"
@@ -64,6 +66,7 @@ void StartServices(const RunOptions& o) {
   if (!o.remoteConfig.empty()) Sdk::SetRemoteConfigFile(o.remoteConfig);
   NuvoroApp::init();
   Game::Init();
+  if (o.debugPanel) Game::GameConfig().UseDebugPanel = true;
 }
 
 // A headless autoplay run without a limit of its own stops after this much game time per level.
@@ -86,7 +89,7 @@ class GameLoop {
   // False once the run is over.
   bool Frame() {
     if (LimitReached(o_, frames_, headless_ ? Time::time() : last_ - start_)) return false;
-    if (bot_ && headless_ && BotFinished()) return false;
+    if (bot_ && BotFinished()) return false;
     if (!backend_->BeginFrame()) return false;
     double now = backend_->Seconds();
     double dt = headless_ || o_.fixedDtGiven ? o_.fixedDt : now - last_;
@@ -117,8 +120,10 @@ class GameLoop {
   RunOptions o_;
   std::unique_ptr<Backend> backend_;
   bool headless_;
-  // Done, or out of time: the cap allows each level it was asked for its 20 minutes.
+  // Done, or out of time: the cap allows each level it was asked for its 20 minutes. A window asked for
+  // no count of levels keeps showing the game after the bot is done.
   bool BotFinished() const {
+    if (!headless_) return o_.autoplayLevels > 0 && bot_->Done();
     if (bot_->Done()) return true;
     if (o_.frames || o_.seconds) return false;
     return Time::time() >= kAutoplaySecondsPerLevel * bot_->LevelsWanted();
@@ -152,6 +157,7 @@ int Run(const RunOptions& o) {
   }
   SetBrowserHeadless(backend->headless());
   if (o.finishAfter) DebugLevelFinisher::Enable(static_cast<float>(*o.finishAfter));
+  if (!o.pressButton.empty()) ScheduledPress::Enable(o.pressButton, o.pressAt);
   World::Get().LoadSceneAsync("Init");
   static std::unique_ptr<GameLoop> loop;
   loop = std::make_unique<GameLoop>(o, std::move(backend));

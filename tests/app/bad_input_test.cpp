@@ -199,12 +199,22 @@ std::vector<BadInput> CommandLines() {
       Refused("WindowHex", "--window 0x10x844", "--window: 0x10x844"),
       Refused("EmptyDataDir", "--data-dir ''", "--data-dir: "),
       Refused("EmptyRemoteConfigPath", "--remote-config ''", "--remote-config: "),
+      {"DebugPanelTakesNoValue", Given::CommandLine, "--debug-panel=1 --frames 3", 2,
+       "blockyard: unknown argument: --debug-panel=1", kNothingWritten},
+      {"DebugPanelFollowedByAStrayWord", Given::CommandLine, "--debug-panel on --frames 3", 2,
+       "blockyard: unknown argument: on", kNothingWritten},
+      Refused("PressWithoutSeconds", "--press SettingsButton", "--press: SettingsButton"),
+      Refused("PressNameOfAPath", "--press '../x@1'", "--press: ../x@1"),
+      Refused("PressSecondsInf", "--press SettingsButton@inf", "--press: SettingsButton@inf"),
       {"MissingAssetFolder", Given::CommandLine, "--seconds 1 --assets /nonexistent", 1,
        "blockyard: no game assets in /nonexistent", kNothingWritten},
       // The edges that are taken.
       {"LargestSeed", Given::CommandLine, "--seed 18446744073709551615 --frames 3", 0, "",
        {{"trace", {{"quit", {{"frames", 3}}}}}}},
       {"ZeroFrames", Given::CommandLine, "--frames 0", 0, "", {{"trace", {{"quit", {{"frames", 0}}}}}}},
+      {"PressAButtonOfTheLevel", Given::CommandLine, "--press SettingsButton@1 --seconds 5", 0, "",
+       {{"trace", {{"press", {{"button", "SettingsButton"}}}}}}},
+      {"DebugPanelFlag", Given::CommandLine, "--debug-panel --frames 3", 0, "", {{"trace", {{"quit", {{"frames", 3}}}}}}},
   };
 }
 

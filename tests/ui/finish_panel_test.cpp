@@ -240,7 +240,7 @@ TEST_F(FinishPanel, AClosedAdvertisementWithoutRewardGrantsNothing) {
 }
 
 TEST_F(FinishPanel, TheInterfaceControllerIsTheInstanceWhileItsSceneLasts) {
-  EXPECT_TRUE(ui->useDebugPanel());
+  EXPECT_FALSE(ui->useDebugPanel()) << "the shipped configuration keeps the debug panel closed";
   Ref<GameUIController> first(ui);
   World::Get().LoadSceneAsync("Meadow_3");
   w.Step(4);
