@@ -4,8 +4,11 @@
 #include "core/game_config.h"
 #include "core/in_game_controller_base.h"
 #include "platform/core/registry.h"
+#include "platform/input/input.h"
 #include "ui/base_rewarded_finish_panel.h"
+#include "ui/debug_panel.h"
 #include "ui/insufficient_funds_panel.h"
+#include "ui/quests_panel.h"
 #include "ui/upgrades_panel.h"
 #include "ui/upgrades_ui_element.h"
 
@@ -26,6 +29,7 @@ void GameUIController::Awake() {
   TheInstance() = this;
   if (!soundReceiver) soundReceiver = GetComponent<SoundEventReceiver>();
   useDebugPanel_ = Game::GameConfig().UseDebugPanel;
+  if (debugPanel) debugPanel->Deactivate();
   if (finishPanel) finishPanel->gameObject().SetActive(false);
   if (upgradesPanel) upgradesPanel->Deactivate();
   if (insufficientFundsPanel) insufficientFundsPanel->Deactivate();
@@ -35,6 +39,21 @@ void GameUIController::Awake() {
 void GameUIController::Start() {
   stateSubscription_ =
       InGameControllerBase::Follow(*this, [this](GameState s) { OnChangeInGameState(s); }, /*applyCurrent=*/true);
+}
+
+void GameUIController::Update() {
+  if (useDebugPanel_ && debugPanel && !debugPanel->gameObject().activeSelf() && Input::Get().touchCount() > 2)
+    debugPanel->Activate();
+  bool covered = finished_ || AnyFullPanelShown();
+  if (covered == questsCovered_) return;
+  questsCovered_ = covered;
+  if (questsPanel) questsPanel->SetCovered(covered);
+}
+
+bool GameUIController::AnyFullPanelShown() const {
+  for (const Ref<GameObject>& panel : fullPanels)
+    if (panel && panel->activeSelf()) return true;
+  return false;
 }
 
 void GameUIController::OnDestroy() {
@@ -60,6 +79,10 @@ void GameUIController::ShowUpgradesPanel() {
 // The finish panel takes the screen.
 void GameUIController::OnChangeInGameState(GameState state) {
   if (state != GameState::Finished) return;
+  // Hidden, not switched off: the last quest's card still pays its coins behind the finish panel.
+  finished_ = true;
+  questsCovered_ = true;
+  if (questsPanel) questsPanel->SetCovered(true);
   if (upgradesPanel && upgradesPanel->gameObject().activeSelf()) upgradesPanel->Hide();
   if (insufficientFundsPanel && insufficientFundsPanel->gameObject().activeSelf()) insufficientFundsPanel->Hide();
 }

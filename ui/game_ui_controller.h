@@ -1,6 +1,9 @@
 #pragma once
 // The level's interface controller, one per level scene: owns the main panels and follows the level's
-// state. Reached by the scene's behaviours as GameUIController::Instance().
+// state. Reached by the scene's behaviours as GameUIController::Instance(). While a panel that takes the
+// screen shows, the quest card steps aside; with the debug panel allowed, three fingers open it.
+#include <vector>
+
 #include "core/finish_board.h"
 #include "core/game_state.h"
 #include "platform/core/behaviour.h"
@@ -11,7 +14,9 @@
 namespace by {
 
 class BaseRewardedFinishPanel;
+class DebugPanel;
 class InsufficientFundsPanel;
+class QuestsPanel;
 class UpgradesPanel;
 class UpgradesUIElement;
 
@@ -22,6 +27,9 @@ class GameUIController : public Behaviour, public IFinishBoard {
   Ref<by::UpgradesPanel> upgradesPanel;
   Ref<by::InsufficientFundsPanel> insufficientFundsPanel;
   Ref<UpgradesUIElement> upgradesElement;  // the button the upgrade spots show
+  Ref<by::QuestsPanel> questsPanel;
+  Ref<DebugPanel> debugPanel;
+  std::vector<Ref<GameObject>> fullPanels;  // panels that take the screen: the quest card hides under them
   Ref<SoundEventReceiver> soundReceiver;  // unset: the one on the same object
   SoundEventPtr moneyConfig;
   SoundEventPtr clickConfig;
@@ -32,6 +40,9 @@ class GameUIController : public Behaviour, public IFinishBoard {
     d("upgradesPanel", &GameUIController::upgradesPanel);
     d("insufficientFundsPanel", &GameUIController::insufficientFundsPanel);
     d("upgradesElement", &GameUIController::upgradesElement);
+    d("questsPanel", &GameUIController::questsPanel);
+    d("debugPanel", &GameUIController::debugPanel);
+    d("fullPanels", &GameUIController::fullPanels);
     d("soundReceiver", &GameUIController::soundReceiver);
     d("moneyConfig", &GameUIController::moneyConfig);
     d("clickConfig", &GameUIController::clickConfig);
@@ -44,6 +55,7 @@ class GameUIController : public Behaviour, public IFinishBoard {
   by::UpgradesPanel* UpgradesPanel() const { return upgradesPanel.get(); }
   by::InsufficientFundsPanel* InsufficientFundsPanel() const { return insufficientFundsPanel.get(); }
   UpgradesUIElement* UpgradesElement() const { return upgradesElement.get(); }
+  by::QuestsPanel* QuestsPanel() const { return questsPanel.get(); }
   SoundEventReceiver* SoundReceiver() const { return soundReceiver.get(); }
   bool useDebugPanel() const { return useDebugPanel_; }
 
@@ -60,10 +72,15 @@ class GameUIController : public Behaviour, public IFinishBoard {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
+  bool AnyFullPanelShown() const;
+
   bool useDebugPanel_ = false;
+  bool questsCovered_ = false;
+  bool finished_ = false;
   Subscription stateSubscription_;
 };
 

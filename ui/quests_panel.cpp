@@ -29,8 +29,20 @@ void QuestsPanel::Start() {
 }
 
 void QuestsPanel::SetShown(bool shown) {
-  if (canvasGroup) canvasGroup->alpha = shown ? 1.0f : 0.0f;
+  shown_ = shown;
+  ApplyGroup();
   if (activeBlock) activeBlock->gameObject().SetActive(shown);
+}
+
+void QuestsPanel::SetCovered(bool covered) {
+  covered_ = covered;
+  ApplyGroup();
+}
+
+void QuestsPanel::ApplyGroup() {
+  if (!canvasGroup) return;
+  canvasGroup->alpha = shown_ && !covered_ ? 1.0f : 0.0f;
+  canvasGroup->blocksRaycasts = !covered_;
 }
 
 void QuestsPanel::SetQuest(BaseQuest* quest) {

@@ -28,6 +28,8 @@ class QuestsPanel : public Behaviour {
   std::string FillText() const;
   void HideForcefully();
   void ShowForcefully();
+  // Under a panel that takes the screen the card is neither seen nor pressed, whatever quest it holds.
+  void SetCovered(bool covered);
   void IgnoreNextQuest() { ignoreNextQuest = true; }
   void AllowNextQuest() { ignoreNextQuest = false; }
 
@@ -43,11 +45,14 @@ class QuestsPanel : public Behaviour {
   void OnQuestCompleted(BaseQuest& quest);
   void DrawBar();
   void SetShown(bool shown);
+  void ApplyGroup();
 
   QuestsController* questsController = nullptr;
   BaseQuest* activeQuest_ = nullptr;
   BaseQuest* inactiveQuest = nullptr;
   bool hidden_ = false;
+  bool shown_ = false;
+  bool covered_ = false;
   bool ignoreNextQuest = false;
   int maxValue = 0;
   float fillCurrentValue = 0;
