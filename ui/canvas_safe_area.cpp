@@ -39,15 +39,27 @@ void CanvasSafeAreaController::Update() {
   OnChange.SafeInvoke();
 }
 
+namespace {
+
+// The parent's width in interface units. A parent that was never laid out (a panel not opened yet) spans
+// its nearest laid-out ancestor, as the full-screen panels that hold safe areas do.
+float ParentWidth(const RectTransform& rect, float screenWidth) {
+  for (Transform* t = rect.transform().parent(); t; t = t->parent()) {
+    auto* parentRect = t->gameObject().GetComponent<RectTransform>();
+    if (!parentRect) return screenWidth;
+    if (parentRect->rect().width > 0) return parentRect->rect().width;
+  }
+  return screenWidth;
+}
+
+}  // namespace
+
 void CanvasSafeAreaController::Apply(const Rect& safe) {
   lastSafeArea_ = safe;
   Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   for (auto& r : safeAreas) {
     if (!r) continue;
-    auto* parent = r->transform().parent();
-    auto* parentRect = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
-    float parentWidth = parentRect ? parentRect->rect().width : screen.x;
-    auto o = ComputeSafeAreaOffsets(safe, screen, parentWidth);
+    auto o = ComputeSafeAreaOffsets(safe, screen, ParentWidth(*r, screen.x));
     SetOffsets(*r, o.offsetMin, o.offsetMax);
   }
 }

@@ -28,9 +28,10 @@ class CanvasSafeAreaController : public Behaviour {
   void Update() override;
   const Rect& lastSafeArea() const { return lastSafeArea_; }
   static bool IsMobilePlatform();
+  // Fits every listed rectangle into `safe` (what phones do each time their safe area changes).
+  void Apply(const Rect& safe);
 
  private:
-  void Apply(const Rect& safe);
   Rect lastSafeArea_;
 };
 
