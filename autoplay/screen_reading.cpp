@@ -162,7 +162,8 @@ bool ButtonCenter(const std::string& name, Vec2& center) {
   for (Button* b : World::Get().FindObjectsOfType<Button>()) {
     if (b->gameObject().name != name || !b->gameObject().activeInHierarchy() || !b->IsInteractable()) continue;
     auto* rect = b->gameObject().GetComponent<RectTransform>();
-    if (!rect) continue;
+    // Not laid out yet (the first frame of its scene): nowhere on the screen.
+    if (!rect || rect->rect().width <= 0 || rect->rect().height <= 0) continue;
     Vec3 c[4];
     rect->GetWorldCorners(c);
     center = Vec2((c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f);

@@ -27,6 +27,9 @@ void SettingsPanel::Activate() {
   gameObject().SetActive(true);
   isActive_ = true;
   if (settingsBlock) settingsBlock->Activate();
+  // No dead button: the privacy policy shows once the deployment gave its address.
+  if (auto* privacy = GetComponentInChildren<PrivacyPolicyButton>(true))
+    privacy->gameObject().SetActive(!privacy->privacyPolicyUrl.empty());
   if (selfGroup) {
     selfGroup->interactable = true;
     selfGroup->blocksRaycasts = true;

@@ -27,6 +27,7 @@
 #include "platform/storage/player_prefs.h"
 #include "ui/debug_panel.h"
 #include "ui/game_ui_controller.h"
+#include "ui/privacy_policy_button.h"
 #include "ui/quests_panel.h"
 #include "ui/settings_block.h"
 #include "ui/settings_panel.h"
@@ -185,6 +186,25 @@ TEST_F(LevelPanels, SwitchesTurnedOffInThePanelStayOffInTheNextRuns) {
   ASSERT_TRUE(Tap("SettingsButton"));
   ExpectSwitch("Music", false);
   ExpectSwitch("Effects", false);
+}
+
+TEST_F(LevelPanels, ThePrivacyButtonShowsOnlyWithAnAddressAndOpensIt) {
+  for (std::string address : {"", "https://ads.example.org/privacy"}) {
+    SCOPED_TRACE(address.empty() ? "no address" : address);
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    auto* privacy = settings->GetComponentInChildren<PrivacyPolicyButton>(true);
+    ASSERT_NE(privacy, nullptr);
+    privacy->privacyPolicyUrl = address;
+    ASSERT_TRUE(Tap("SettingsButton"));
+    EXPECT_EQ(privacy->gameObject().activeSelf(), !address.empty());
+    if (!address.empty()) {
+      ASSERT_TRUE(Tap("PrivacyButton"));
+      bool opened = false;
+      for (const auto& e : Log::Entries()) opened = opened || e.message == "Open URL: " + address;
+      EXPECT_TRUE(opened) << "headless runs log the address they would open";
+    }
+    NewRun();
+  }
 }
 
 TEST_F(LevelPanels, TheQuestCardStepsAsideWhileAPanelTakesTheScreen) {
