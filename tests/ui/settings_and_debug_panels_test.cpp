@@ -2,11 +2,7 @@
 // them: taps on the screen and fingers on it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "autoplay/screen_reading.h"
@@ -18,6 +14,7 @@
 #include "core/player_data.h"
 #include "core/player_money_controller.h"
 #include "core/save_slots.h"
+#include "harness/program_volumes.h"
 #include "harness/test_world.h"
 #include "platform/audio/data/audio_output.h"
 #include "platform/input/input.h"
@@ -152,20 +149,6 @@ TEST_F(LevelPanels, TheSettingsButtonOpensAndClosesThePanelAndItsSwitchesFlipThe
   EXPECT_FALSE(settings->gameObject().activeSelf()) << "faded out and switched off";
 }
 
-// The program's mixer volumes as its run starts.
-nlohmann::json VolumesOfARun(const std::string& dataDir) {
-  const std::string trace = dataDir + "/run-trace.jsonl";
-  const std::string cmd = std::string("'") + BLOCKYARD_APP + "' --headless --seconds 1 --data-dir '" + dataDir +
-                          "' --trace '" + trace + "' > /dev/null 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
-  std::ifstream f(trace);
-  for (std::string line; std::getline(f, line);) {
-    auto e = nlohmann::json::parse(line);
-    if (e["event"] == "audio_volumes") return e;
-  }
-  return {};
-}
-
 TEST_F(LevelPanels, SwitchesTurnedOffInThePanelStayOffInTheNextRuns) {
   ASSERT_NO_FATAL_FAILURE(Begin());
   ASSERT_TRUE(Tap("SettingsButton"));
@@ -173,7 +156,7 @@ TEST_F(LevelPanels, SwitchesTurnedOffInThePanelStayOffInTheNextRuns) {
   ASSERT_TRUE(Tap("EffectsSwitch"));
   ASSERT_TRUE(PlayerPrefs::Save());  // as the program does when it quits
 
-  auto volumes = VolumesOfARun(w.data().path());
+  auto volumes = test::VolumesOfARun(w.data().path());
   ASSERT_TRUE(volumes.is_object()) << "no audio_volumes in the program's trace";
   EXPECT_FLOAT_EQ(volumes["MusicVolume"].get<float>(), -80);
   EXPECT_FLOAT_EQ(volumes["SfxVolume"].get<float>(), -80);
