@@ -44,15 +44,16 @@ void GameUIController::Start() {
 void GameUIController::Update() {
   if (useDebugPanel_ && debugPanel && !debugPanel->gameObject().activeSelf() && Input::Get().touchCount() > 2)
     debugPanel->Activate();
-  bool covered = finished_ || AnyFullPanelShown();
+  bool covered = ScreenTaken();
   if (covered == questsCovered_) return;
   questsCovered_ = covered;
   if (questsPanel) questsPanel->SetCovered(covered);
 }
 
-bool GameUIController::AnyFullPanelShown() const {
+bool GameUIController::ScreenTaken(const GameObject* besides) const {
+  if (finished_) return true;
   for (const Ref<GameObject>& panel : fullPanels)
-    if (panel && panel->activeSelf()) return true;
+    if (panel && panel.get() != besides && panel->activeSelf()) return true;
   return false;
 }
 

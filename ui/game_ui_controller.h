@@ -68,6 +68,8 @@ class GameUIController : public Behaviour, public IFinishBoard {
 
   // The interface's part of each level state.
   virtual void OnChangeInGameState(GameState state);
+  // Whether the finish or a full panel other than `besides` has the screen: the small buttons step aside.
+  bool ScreenTaken(const GameObject* besides = nullptr) const;
 
  protected:
   void Awake() override;
@@ -76,8 +78,6 @@ class GameUIController : public Behaviour, public IFinishBoard {
   void OnDestroy() override;
 
  private:
-  bool AnyFullPanelShown() const;
-
   bool useDebugPanel_ = false;
   bool questsCovered_ = false;
   bool finished_ = false;

@@ -204,6 +204,9 @@ TEST_F(LevelPanels, TheQuestCardStepsAsideWhileAPanelTakesTheScreen) {
     open(*this);
     w.StepSeconds(0.6);
     EXPECT_FLOAT_EQ(card->alpha, 0);
+    Vec2 gear;
+    EXPECT_EQ(screen::ButtonCenter("SettingsButton", gear), settings->IsActive())
+        << "the settings button closes its own panel and steps aside for the others";
     EXPECT_FALSE(screen::ButtonCenter("QuestCard", questCard)) << "no press reaches the hidden card";
     settings->Hide();
     ui->UpgradesPanel()->Hide();
