@@ -119,16 +119,30 @@ void AutoplayBot::AtFinish() {
     if (last && (tapped_ || real - finishedAt_ > kPanelPatience)) done_ = true;
     return;
   }
-  if (real < nextTap_) return;
+  if (Tap(at)) tapped_ = true;
+}
+
+bool AutoplayBot::Tap(Vec2 at) {
+  double real = Time::unscaledTime();
+  if (real < nextTap_) return false;
   nextTap_ = real + kTapAgain;
-  tapped_ = true;
   auto script = std::make_shared<ScriptedInput>();
   script->Tap(0, kFinger, at);
   Input::Get().Play(script);
+  return true;
+}
+
+bool AutoplayBot::AtTutorialBlock() {
+  Vec2 at;
+  if (!screen::ButtonCenter("TutorialContinue", at)) return false;
+  steering_.Reset();
+  Steer(Vec2(0));
+  Tap(at);
+  return true;
 }
 
 void AutoplayBot::Play(double now) {
-  if (Shop(now)) return;
+  if (AtTutorialBlock() || Shop(now)) return;
   if (now >= nextDecision_) {
     nextDecision_ = now + kDecideEvery;
     Look look = Look::Now();

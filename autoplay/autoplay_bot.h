@@ -43,6 +43,10 @@ class AutoplayBot {
   bool Arrived(const PlayerView& player) const;
   Vec3 Aim(const PlayerView& player) const;
   void AtFinish();
+  // The tutorial's block over the main building: read, then continue. True while it is up.
+  bool AtTutorialBlock();
+  // A touch at the point, unless one was tried a moment ago; whether it touched.
+  bool Tap(Vec2 at);
   void Report(const PlayerView& player, double now);
   void Steer(Vec2 direction);
 

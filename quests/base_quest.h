@@ -30,6 +30,9 @@ class IDestinationArrow {
   virtual void SetTarget(Transform* target) = 0;
   // Hides the arrow without calling anyone back.
   virtual void Hide() = 0;
+  // The first tutorial's latch: a forced hide ignores targets until a forced show lifts it.
+  virtual void Show(bool /*forcefully*/) {}
+  virtual void ForcefullyHide() { Hide(); }
 };
 
 class IThingQuest {

@@ -45,6 +45,7 @@ class QuestsController : public Behaviour, public IQuestsProgress {
   void LookOnSpecificTarget(Transform* target);
   // The arrow the active quest aims (none until the arrow exists).
   void SetArrow(IDestinationArrow* arrow) { arrow_ = arrow; }
+  IDestinationArrow* Arrow() const { return arrow_; }
 
   Event<> OnQuestChainsChanged;
   Event<> OnActiveQuestChanged;

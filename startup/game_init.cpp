@@ -20,6 +20,7 @@
 #include "core/remote_camera_controller.h"
 #include "production/increased_patterns_controller.h"
 #include "production/parsed_remote_data.h"
+#include "quests/nuvoro_tutor_anal_helper.h"
 #include "sound/audio_controller.h"
 #include "things/resources_take_controller.h"
 #include "ui/fade_ui.h"
@@ -63,6 +64,7 @@ void Game::Init() {
   s.parsedRemoteData = std::make_shared<by::ParsedRemoteData>(s.gameConfig->ThingsOptions);
   RegisterInterstitialPoints(s.interstitialsController);
   AudioController::Initialize();
+  NuvoroTutorAnalHelper::InitStatic();
   Trace::Event("game_init");
 }
 

@@ -255,6 +255,8 @@ LEVELS = {
 
 # Endgame level: the meadow level whose scene it plays, mirrored left to right.
 ENDGAME_SCENES = {"Endless_1": "Meadow_1", "Endless_2": "Meadow_2"}
+# The first level's tutorial teaches once: the endgame copies of its scene leave it out.
+TUTORIAL_OBJECTS = {"Tutorial", "TutorialUI", "TutorialArrow"}
 
 
 def kind_icon(kind):
@@ -317,6 +319,7 @@ def mirrored_scene(level, source):
     text = text.replace("Templates/Production/" + biome_of(source) + "/" + source + "_",
                         "Templates/Production/" + biome_of(level) + "/" + level + "_")
     doc = json.loads(text.replace(source + "_", level + "_"))
+    doc["objects"] = [obj for obj in doc["objects"] if obj.get("name") not in TUTORIAL_OBJECTS]
     for obj in doc["objects"]:
         if "position" in obj:
             obj["position"][0] = -obj["position"][0] if obj["position"][0] else 0

@@ -12,6 +12,7 @@
 #include "quests/quests_controller.h"
 #include "ui/game_ui_controller.h"
 #include "ui/money_info_block.h"
+#include "ui/show_me_how_panel.h"
 
 namespace by {
 
@@ -82,6 +83,27 @@ void QuestVisualBlock::Pay() {
 void QuestVisualBlock::ShowTarget() {
   if (auto* controller = World::Get().FindObjectOfType<QuestsController>()) controller->LookOnQuestTarget();
   OnPressed.SafeInvoke();
+  HideHint();
+}
+
+ShowMeHowPanel* QuestVisualBlock::Hint() {
+  if (!showMeHowPanel) showMeHowPanel = World::Get().FindObjectOfType<ShowMeHowPanel>(true);
+  return showMeHowPanel.get();
+}
+
+void QuestVisualBlock::AllowShowMeHow(bool withFinger) {
+  allowShowMeHow = true;
+  showFinger = withFinger;
+}
+
+void QuestVisualBlock::DeactivateShowMeHow() {
+  allowShowMeHow = false;
+  HideHint();
+}
+
+void QuestVisualBlock::HideHint() {
+  ShowMeHowPanel* hint = Hint();
+  if (hint && hint->gameObject().activeSelf()) hint->Hide();
 }
 
 Routine QuestVisualBlock::Slide(float from, float to, float seconds, bool finish) {
@@ -95,8 +117,16 @@ Routine QuestVisualBlock::Slide(float from, float to, float seconds, bool finish
     if (t >= 1) break;
     co_await NextFrame();
   }
-  if (finish) OnFinishShow.SafeInvoke();
-  else OnShowed.SafeInvoke();
+  if (finish) {
+    OnFinishShow.SafeInvoke();
+    HideHint();
+  } else {
+    OnShowed.SafeInvoke();
+    if (allowShowMeHow) {
+      allowShowMeHow = false;
+      if (ShowMeHowPanel* hint = Hint()) hint->SetShowMeHowTutorial("SHOW_ME_HOW", showFinger);
+    }
+  }
 }
 
 }  // namespace by

@@ -12,6 +12,7 @@ namespace by {
 
 class BaseQuest;
 class MoneyInfoBlock;
+class ShowMeHowPanel;
 
 class QuestVisualBlock : public Behaviour {
  public:
@@ -26,6 +27,7 @@ class QuestVisualBlock : public Behaviour {
   float showSeconds = 0.35f;
   float finishSeconds = 0.5f;
   float slideDistance = 900;  // how far left of its place the card starts and ends
+  Ref<ShowMeHowPanel> showMeHowPanel;  // the scene's when unset; a level without one shows no hint
 
   template <class D> static void Describe(D& d) {
     d("questImage", &QuestVisualBlock::questImage);
@@ -39,6 +41,7 @@ class QuestVisualBlock : public Behaviour {
     d("showSeconds", &QuestVisualBlock::showSeconds);
     d("finishSeconds", &QuestVisualBlock::finishSeconds);
     d("slideDistance", &QuestVisualBlock::slideDistance);
+    d("showMeHowPanel", &QuestVisualBlock::showMeHowPanel);
   }
   template <class M> static void Methods(M& m) { m("ShowTarget", &QuestVisualBlock::ShowTarget); }
 
@@ -54,6 +57,10 @@ class QuestVisualBlock : public Behaviour {
   // Pays the quest (once) with coins flying from the icon to the counter, and plays "Finish".
   void MakeFinished();
   void ShowTarget();
+  // Arms the show-me-how hint for the end of the card's next show.
+  void AllowShowMeHow(bool withFinger);
+  void DeactivateShowMeHow();
+  bool ShowMeHowArmed() const { return allowShowMeHow; }
   Vec3 QuestImagePosition() const;
 
  protected:
@@ -63,11 +70,15 @@ class QuestVisualBlock : public Behaviour {
   Routine Slide(float from, float to, float seconds, bool finish);
   void PlayRewardSound();
   void Pay();
+  ShowMeHowPanel* Hint();
+  void HideHint();
 
   BaseQuest* quest_ = nullptr;
   RectTransform* rect_ = nullptr;
   Vec2 home_{0};
   bool finishing_ = false;
+  bool allowShowMeHow = false;
+  bool showFinger = false;
   RoutineHandle slide_;
 };
 

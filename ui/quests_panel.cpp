@@ -20,6 +20,7 @@ void QuestsPanel::Start() {
   questsController = World::Get().FindObjectOfType<QuestsController>(true);
   if (!questsController) return;
   if (activeBlock) {
+    activeBlock->AllowShowMeHow(false);
     activeBlock->OnShowed.Subscribe(this, [this] { OnShowed(); });
     activeBlock->OnFinishShow.Subscribe(this, [this] { OnFinishVisualCompleted(); });
   }
@@ -113,6 +114,12 @@ void QuestsPanel::OnQuestCompleted(BaseQuest& quest) {
   if (quest.IsRewardTaken) return;
   Game::PlayerMoneyController().AddMoney(quest.CompletionReward, "quests", true);
   quest.MarkAsRewardTaken(true);
+}
+
+void QuestsPanel::AllowShowMeHow(bool showFinger) {
+  if (!activeBlock) return;
+  activeBlock->DeactivateShowMeHow();
+  activeBlock->AllowShowMeHow(showFinger);
 }
 
 void QuestsPanel::HideForcefully() {

@@ -30,6 +30,9 @@ class QuestsPanel : public Behaviour {
   void ShowForcefully();
   // Under a panel that takes the screen the card is neither seen nor pressed, whatever quest it holds.
   void SetCovered(bool covered);
+  // Hides the card's show-me-how hint and arms it for the card's next show.
+  void AllowShowMeHow(bool showFinger);
+  void RecreateShowMeHow(bool showFinger) { AllowShowMeHow(showFinger); }
   void IgnoreNextQuest() { ignoreNextQuest = true; }
   void AllowNextQuest() { ignoreNextQuest = false; }
 

@@ -78,6 +78,23 @@ Picture ArrowPicture(int size) {
   });
 }
 
+Picture FingerPicture(int size) {
+  // A hand pointing up: the index finger over a fist with the thumb at its side, a dark edge round it.
+  const Vec3 skin(1.0f, 0.86f, 0.72f), edge(0.35f, 0.22f, 0.15f), nail(1.0f, 0.95f, 0.9f);
+  const float line = 0.07f;
+  return Paint(size, [&](Vec2 p, float px) {
+    float finger = RoundedBoxDistance(p - Vec2(-0.12f, 0.38f), Vec2(0.17f, 0.52f), 0.17f);
+    float fist = RoundedBoxDistance(p - Vec2(0.08f, -0.42f), Vec2(0.46f, 0.4f), 0.2f);
+    float thumb = RoundedBoxDistance(p - Vec2(-0.46f, -0.28f), Vec2(0.14f, 0.26f), 0.14f);
+    float hand = std::min({finger, fist, thumb});
+    Vec3 c = hand > -line ? edge : skin;
+    if (RoundedBoxDistance(p - Vec2(-0.12f, 0.72f), Vec2(0.08f, 0.1f), 0.08f) < 0) c = nail;
+    // The knuckles' creases.
+    if (std::abs(p.y + 0.18f) < line * 0.4f && p.x > -0.05f && p.x < 0.5f) c = edge;
+    return Vec4(c, Cover(hand / px));
+  });
+}
+
 Picture SoftShadowPicture(int size, float radius) {
   float r = radius / size * 2;
   return Paint(size, [&](Vec2 p, float) {
