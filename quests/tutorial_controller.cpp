@@ -110,9 +110,18 @@ bool TutorialController::CheckCompleted(TutorialStep& step) const {
   switch (step.StepType) {
     case TutorialStepType::BuildSomething: return step.EstimatedConstruction && step.EstimatedConstruction->IsCompleted();
     case TutorialStepType::FactoryStep: return step.FactoryInfo.PickedFromFactoryCount <= 0;
-    case TutorialStepType::PutThingsInBuilding: return step.ThingsCountToFinish <= 0;
+    case TutorialStepType::PutThingsInBuilding: return step.ThingsCountToFinish <= 0 || NothingLeftToPut(step);
     default: return false;
   }
+}
+
+// A step's count starts afresh with every load: after a restart it may ask for more than the building
+// still takes, and would otherwise hold the arrow on it for good.
+bool TutorialController::NothingLeftToPut(const TutorialStep& step) const {
+  const ThingsPattern* pattern = step.estimatedPattern.get();
+  if (!pattern || !step.EstimatedThingConfig || pattern->NodesMap().empty()) return false;
+  const ThingsPattern::KindNodes* nodes = pattern->NodesOf(step.EstimatedThingConfig.get());
+  return !nodes || nodes->FreeCount == 0;
 }
 
 void TutorialController::ProcessActiveTutorials() {

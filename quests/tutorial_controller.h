@@ -60,6 +60,7 @@ class TutorialController : public Behaviour {
   void OnFactoryPicked(const ThingConfigPtr& kind);
   void OnUpgrade();
   bool CheckCompleted(TutorialStep& step) const;
+  bool NothingLeftToPut(const TutorialStep& step) const;
   void CloseStep(int id);
   void RebuildActive();
   bool IsActive(int id) const;
