@@ -48,8 +48,8 @@ bool AllUpgradeStepsExist() {
 
 }  // namespace
 
-void NuvoroTutorAnalHelper::InitStatic() {
-  Game::LoadingController().OnSceleLoaded.Subscribe([](const LevelInfoRef& level) {
+void NuvoroTutorAnalHelper::InitStatic(LoadingController& loading) {
+  loading.OnSceleLoaded.Subscribe([](const LevelInfoRef& level) {
     if (Game::PlayerData().CurrentLevelIndex() == 0 && level && level->GameType != GameType::MapMeta)
       TutorialStep(Steps::T_010_LOADING_FINISHED);
   });

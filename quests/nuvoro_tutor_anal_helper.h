@@ -12,6 +12,7 @@
 
 namespace by {
 
+class LoadingController;
 class PlayerMovement;
 
 // A kind whose first arrival in the player's backpack is a tutorial step.
@@ -31,7 +32,7 @@ class NuvoroTutorAnalHelper : public Behaviour {
   template <class D> static void Describe(D& d) { d("backpackEvents", &NuvoroTutorAnalHelper::backpackEvents); }
 
   // At start-up: the first level's loading reports "010_loading_finished".
-  static void InitStatic();
+  static void InitStatic(LoadingController& loading);
   // Reports the step unless it was reported before; true when it reported now.
   static bool TutorialStep(const std::string& stepName);
   static bool AlreadyHasStep(const std::string& stepName);

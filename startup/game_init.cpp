@@ -64,7 +64,7 @@ void Game::Init() {
   s.parsedRemoteData = std::make_shared<by::ParsedRemoteData>(s.gameConfig->ThingsOptions);
   RegisterInterstitialPoints(s.interstitialsController);
   AudioController::Initialize();
-  NuvoroTutorAnalHelper::InitStatic();
+  if (s.loadingController) NuvoroTutorAnalHelper::InitStatic(*s.loadingController);
   Trace::Event("game_init");
 }
 

@@ -11,6 +11,7 @@
 #include "core/in_game_controller.h"
 #include "core/user_unit.h"
 #include "core/nuvoro_app.h"
+#include "harness/game_program.h"
 #include "harness/test_world.h"
 #include "platform/input/input.h"
 #include "platform/sdk/sdk.h"
@@ -71,21 +72,8 @@ class RestartMidLevel : public ::testing::Test {
     Sdk::Reset();
   }
 
-  void StartProgram() {
-    Sdk::Reset();
-    Game::ResetForTests();
-    NuvoroApp::init();
-    Game::Init();
-    World::Get().LoadSceneAsync("Init");
-  }
-
-  void Restart() {
-    Input::Get().SetJoystickOverride(std::nullopt);
-    Game::ResetForTests();
-    w.data().Restart();
-    World::Reset();
-    StartProgram();
-  }
+  void StartProgram() { StartGameProgram(); }
+  void Restart() { RestartGameProgram(w); }
 
   // Steps until `done` holds, at most `seconds` of game time; false when time ran out.
   template <class Done> bool StepUntil(Done done, double seconds) {

@@ -2,7 +2,6 @@
 // the quest card and its hint come in, a drag hint follows until the player steers, the main building is
 // shown after the first quest with a block to tap, and the step tutorial leads through mining, carrying,
 // building, producing and filling, also across a restart in the middle of a step.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,8 @@
 #include "autoplay/autoplay_bot.h"
 #include "core/game.h"
 #include "core/in_game_controller.h"
-#include "core/nuvoro_app.h"
+#include "harness/game_program.h"
+#include "harness/reported_events.h"
 #include "harness/test_world.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
@@ -48,34 +48,25 @@ Vec2 CentreOf(const std::string& name) {
 
 class FirstLevelTutorial : public ::testing::Test {
  protected:
-  void SetUp() override {
-    reported_ = Sdk::EventReported().Subscribe([this](const nlohmann::json& e) {
-      if (e["event"] == "tutorial_step") ++steps_[e["params"]["step"].get<std::string>()];
-    });
-  }
   void TearDown() override {
-    reported_.Unsubscribe();
     Input::Get().SetJoystickOverride(std::nullopt);
     Game::ResetForTests();
     Sdk::Reset();
   }
 
-  void StartProgram(nlohmann::json remote = nlohmann::json::object()) {
-    Sdk::Reset();
-    Game::ResetForTests();
-    NuvoroApp::init();
-    Sdk::SetRemoteConfig(std::move(remote));
-    Game::Init();
-    World::Get().LoadSceneAsync("Init");
+  void StartProgram(const std::optional<nlohmann::json>& remote = std::nullopt) {
+    StartGameProgram(remote);
     ASSERT_TRUE(StepUntil(InGame, 30));
   }
-
   void Restart() {
-    Input::Get().SetJoystickOverride(std::nullopt);
-    Game::ResetForTests();
-    w.data().Restart();
-    World::Reset();
-    StartProgram();
+    RestartGameProgram(w);
+    ASSERT_TRUE(StepUntil(InGame, 30));
+  }
+  // How many times the analytics step was reported.
+  int Reported(const std::string& step) const {
+    int n = 0;
+    for (const nlohmann::json& p : events_.Params("tutorial_step")) n += p["step"] == step;
+    return n;
   }
 
   // Steps until `done` holds, at most `seconds` of game time, calling `each` every frame.
@@ -98,8 +89,7 @@ class FirstLevelTutorial : public ::testing::Test {
   }
 
   TestWorld w;
-  Subscription reported_;
-  std::map<std::string, int> steps_;  // analytics tutorial steps reported
+  ReportedEvents events_;
   std::vector<std::string> order_;
 };
 
@@ -120,7 +110,7 @@ TEST_F(FirstLevelTutorial, LeadsANewPlayerStepByStepAndResumesTheStepItWasInAfte
   EXPECT_FALSE(Shown("DragTutorialBlock"));
   w.StepSeconds(0.6, kDt);
   ASSERT_TRUE(Shown("DragTutorialBlock"));
-  EXPECT_EQ(steps_["020_movement_started"], 0);
+  EXPECT_EQ(Reported("020_movement_started"), 0);
 
   // A finger drags across the screen: the character walks and the hint goes.
   Vec2 centre(Screen::width() / 2.0f, Screen::height() / 3.0f);
@@ -129,7 +119,7 @@ TEST_F(FirstLevelTutorial, LeadsANewPlayerStepByStepAndResumesTheStepItWasInAfte
   Input::Get().Play(drag);
   w.StepSeconds(1.6, kDt);
   EXPECT_FALSE(Shown("DragTutorialBlock"));
-  EXPECT_EQ(steps_["020_movement_started"], 1);
+  EXPECT_EQ(Reported("020_movement_started"), 1);
   EXPECT_EQ(CurrentStep(), "mine_stone");
 
   // The bot plays on. When the first quest is done, the camera shows the main building and the block
@@ -177,7 +167,7 @@ TEST_F(FirstLevelTutorial, LeadsANewPlayerStepByStepAndResumesTheStepItWasInAfte
   // Analytics: each step once for the installation, across both runs.
   for (const char* step : {"010_loading_finished", "020_movement_started", "030_mining_wood_started",
                            "080_collect_processed_wood"})
-    EXPECT_EQ(steps_[step], 1) << step;
+    EXPECT_EQ(Reported(step), 1) << step;
   EXPECT_TRUE(w.Errors().empty()) << w.Errors().front();
 }
 
@@ -194,7 +184,7 @@ TEST_F(FirstLevelTutorial, SteeringBeforeTheDragHintIsDueSkipsIt) {
 }
 
 TEST_F(FirstLevelTutorial, RemoteOffLeavesTheQuestsToThemselves) {
-  StartProgram({{"useFirstTutorial", 0}});
+  StartProgram(nlohmann::json{{"useFirstTutorial", 0}});
   EXPECT_FALSE(Opening()->Running());
   w.StepSeconds(0.1, kDt);
   EXPECT_TRUE(Shown("QuestCard")) << "the card is there from the start";
