@@ -9,6 +9,7 @@
 #include "platform/sdk/sdk.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 namespace by {
 namespace {
@@ -84,6 +85,51 @@ TEST(InterfaceScaleTest, TheShorterSideSetsTheScaleAndEverythingStaysOnTheScreen
       EXPECT_TRUE(Inside(ScreenRect(name), c.width, c.height)) << name;
     Rect next = ScreenRect("ContinueButton"), multiply = ScreenRect("MultiplyButton");
     EXPECT_LT(next.y + next.height, multiply.y);
+    Game::ResetForTests();
+    Sdk::Reset();
+  }
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The first level's tutorial panels at phone and tablet sizes: on the screen, clear of the quest card and
+// the coin counter, every text inside its box.
+TEST(InterfaceScaleTest, TutorialPanelsStayClearOfTheCardAndTheirTextsFit) {
+  struct Case {
+    int width, height;
+  } cases[] = {{360, 640}, {390, 844}, {1170, 2532}, {768, 1024}};
+  const char* panels[] = {"ShowMeHowPanel", "DragTutorialBlock", "TutorialArrowBlock"};
+  const char* texts[] = {"ShowMeHowText", "DragText", "TutorialArrowText", "TutorialContinueText"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    test::TestWorld w;
+    Sdk::Reset();
+    Game::ResetForTests();
+    Sdk::Start(SdkSettings{});
+    Game::Init();
+    Screen::SetSize(c.width, c.height);
+    w.LoadSceneText(R"({"objects": [{"name": "GameUI", "template": "Templates/UI/GameUI"},
+                                    {"name": "TutorialUI", "template": "Templates/UI/TutorialUI"}]})");
+    for (const char* name : panels) FindAny(name)->SetActive(true);
+    FindAny("QuestCard")->SetActive(true);
+    w.Step(2);
+    Rect card = ScreenRect("QuestsPanel"), coins = ScreenRect("MoneyBlock");
+    for (const char* name : panels) {
+      Rect r = ScreenRect(name);
+      EXPECT_TRUE(Inside(r, static_cast<float>(c.width), static_cast<float>(c.height))) << name;
+      EXPECT_FALSE(Overlap(r, card)) << name;
+      EXPECT_FALSE(Overlap(r, coins)) << name;
+    }
+    for (const char* name : texts) {
+      GameObject* go = FindAny(name);
+      Rect box = go->GetComponent<RectTransform>()->rect();
+      TextLayout laid = go->GetComponent<Text>()->Layout(box);
+      EXPECT_LE(laid.width, box.width + 0.5f) << name;
+      EXPECT_LE(laid.height, box.height + 0.5f) << name;
+      EXPECT_GT(laid.glyphs.size(), 3u) << name << " shows its text";
+    }
     Game::ResetForTests();
     Sdk::Reset();
   }
