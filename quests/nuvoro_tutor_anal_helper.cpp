@@ -33,9 +33,12 @@ std::string StepKey(const std::string& stepName) { return GlobalConstants::Playe
 
 const char* UpgradeStep(UpgradeType type) {
   switch (type) {
-    case UpgradeType::Speed: return Steps::T_220_UPGRADE_PLAYER_LEVEL;
-    case UpgradeType::MineExtraChance: return Steps::T_230_UPGRADE_TOOL_LEVEL;
-    case UpgradeType::Backpack: return Steps::T_240_UPRGADE_BACKPACK_LEVEL;
+    case UpgradeType::Speed:
+      return Steps::T_220_UPGRADE_PLAYER_LEVEL;
+    case UpgradeType::MineExtraChance:
+      return Steps::T_230_UPGRADE_TOOL_LEVEL;
+    case UpgradeType::Backpack:
+      return Steps::T_240_UPRGADE_BACKPACK_LEVEL;
   }
   return "";
 }
@@ -55,7 +58,9 @@ void NuvoroTutorAnalHelper::InitStatic(LoadingController& loading) {
   });
 }
 
-bool NuvoroTutorAnalHelper::AlreadyHasStep(const std::string& stepName) { return PlayerPrefs::HasKey(StepKey(stepName)); }
+bool NuvoroTutorAnalHelper::AlreadyHasStep(const std::string& stepName) {
+  return PlayerPrefs::HasKey(StepKey(stepName));
+}
 
 bool NuvoroTutorAnalHelper::TutorialStep(const std::string& stepName) {
   if (AlreadyHasStep(stepName)) return false;
@@ -74,10 +79,12 @@ bool NuvoroTutorAnalHelper::AllBackpackStepsExist() const {
 void NuvoroTutorAnalHelper::Start() {
   auto* unit = World::Get().FindObjectOfType<UserUnit>();
   if (unit) movement_ = unit->GetComponent<PlayerMovement>();
-  watchMovement_ = Game::PlayerData().CurrentLevelIndex() == 0 && movement_ && !AlreadyHasStep(Steps::T_020_MOVEMENT_STARTED);
+  watchMovement_ =
+      Game::PlayerData().CurrentLevelIndex() == 0 && movement_ && !AlreadyHasStep(Steps::T_020_MOVEMENT_STARTED);
   if (!watchMovement_) SetEnabled(false);
   if (!AllUpgradeStepsExist())
-    upgrades_ = Game::CharacterUpgradesController().OnUpgradeIncreased.Subscribe(this, [this](UpgradeType t) { OnUpgrade(t); });
+    upgrades_ =
+        Game::CharacterUpgradesController().OnUpgradeIncreased.Subscribe(this, [this](UpgradeType t) { OnUpgrade(t); });
   auto* backpack = unit ? unit->GetComponent<BackPackController>() : nullptr;
   if (backpack && !AllBackpackStepsExist())
     backpack_ = backpack->OnThingAdded.Subscribe(this, [this](const ThingPtr& t) { OnThingAdded(t); });

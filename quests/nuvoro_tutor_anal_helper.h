@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/upgrade_type.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
-#include "core/upgrade_type.h"
 #include "things/thing.h"
 
 namespace by {

@@ -54,10 +54,13 @@ void TutorialController::Start() {
   for (int id : savedData->CompletedIds)
     if (id >= 0 && id < static_cast<int>(steps.size())) steps[id].IsCompleted = true;
   if (userBackPack) {
-    subscriptions_.push_back(userBackPack->OnThingAdded.Subscribe(this, [this](const ThingPtr& t) { OnThingAdded(t); }));
-    subscriptions_.push_back(userBackPack->OnThingRemoved.Subscribe(this, [this](const ThingPtr&) { UpdateTutorial(); }));
+    subscriptions_.push_back(
+        userBackPack->OnThingAdded.Subscribe(this, [this](const ThingPtr& t) { OnThingAdded(t); }));
+    subscriptions_.push_back(
+        userBackPack->OnThingRemoved.Subscribe(this, [this](const ThingPtr&) { UpdateTutorial(); }));
   }
-  subscriptions_.push_back(InGameControllerBase::Follow(*this, [this](GameState) { UpdateTutorial(); }, false));
+  subscriptions_.push_back(InGameControllerBase::Follow(
+      *this, [this](GameState) { UpdateTutorial(); }, false));
   ProcessActiveTutorials();
 }
 
@@ -66,12 +69,15 @@ void TutorialController::Subscribe(int id) {
   switch (step.StepType) {
     case TutorialStepType::BuildSomething:
       if (step.EstimatedConstruction)
-        subscriptions_.push_back(step.EstimatedConstruction->OnBuilt.Subscribe(this, [this] { ProcessActiveTutorials(); }));
+        subscriptions_.push_back(
+            step.EstimatedConstruction->OnBuilt.Subscribe(this, [this] { ProcessActiveTutorials(); }));
       break;
     case TutorialStepType::FactoryStep:
       if (FactoryController* factory = step.FactoryInfo.EstimatedFactory.get()) {
-        subscriptions_.push_back(factory->OnPlaced.Subscribe(this, [this](const ThingConfigPtr& k) { OnFactoryPlaced(k); }));
-        subscriptions_.push_back(factory->OnPicked.Subscribe(this, [this](const ThingConfigPtr& k) { OnFactoryPicked(k); }));
+        subscriptions_.push_back(
+            factory->OnPlaced.Subscribe(this, [this](const ThingConfigPtr& k) { OnFactoryPlaced(k); }));
+        subscriptions_.push_back(
+            factory->OnPicked.Subscribe(this, [this](const ThingConfigPtr& k) { OnFactoryPicked(k); }));
         subscriptions_.push_back(factory->OnProduced.Subscribe(this, [this] { ProcessActiveTutorials(); }));
       }
       break;
@@ -79,16 +85,20 @@ void TutorialController::Subscribe(int id) {
       ThingsPattern* pattern = step.estimatedPattern.get();
       bool seen = false;
       for (int other = 0; other < id; ++other)
-        if (steps[other].StepType == TutorialStepType::PutThingsInBuilding && steps[other].estimatedPattern == pattern) seen = true;
+        if (steps[other].StepType == TutorialStepType::PutThingsInBuilding && steps[other].estimatedPattern == pattern)
+          seen = true;
       if (pattern && !seen)
-        subscriptions_.push_back(pattern->OnThingPlaced.Subscribe(this, [this](const ThingConfigPtr& k) { OnThingPlacedToPattern(k); }));
+        subscriptions_.push_back(
+            pattern->OnThingPlaced.Subscribe(this, [this](const ThingConfigPtr& k) { OnThingPlacedToPattern(k); }));
       break;
     }
     case TutorialStepType::UpgradeCharacter:
       if (!upgradeSubscription_.active())
-        upgradeSubscription_ = Game::CharacterUpgradesController().OnUpgradeIncreased.Subscribe(this, [this](UpgradeType) { OnUpgrade(); });
+        upgradeSubscription_ = Game::CharacterUpgradesController().OnUpgradeIncreased.Subscribe(
+            this, [this](UpgradeType) { OnUpgrade(); });
       break;
-    case TutorialStepType::CollectIngredients: break;
+    case TutorialStepType::CollectIngredients:
+      break;
   }
 }
 
@@ -102,16 +112,22 @@ bool TutorialController::IsActive(int id) const {
   return std::find(activeStepsIds.begin(), activeStepsIds.end(), id) != activeStepsIds.end();
 }
 
-int TutorialController::Held(const ThingConfig* kind) const { return userBackPack ? userBackPack->CountOfThings(kind) : 0; }
+int TutorialController::Held(const ThingConfig* kind) const {
+  return userBackPack ? userBackPack->CountOfThings(kind) : 0;
+}
 
 // ---- steps ----
 
 bool TutorialController::CheckCompleted(TutorialStep& step) const {
   switch (step.StepType) {
-    case TutorialStepType::BuildSomething: return step.EstimatedConstruction && step.EstimatedConstruction->IsCompleted();
-    case TutorialStepType::FactoryStep: return step.FactoryInfo.PickedFromFactoryCount <= 0;
-    case TutorialStepType::PutThingsInBuilding: return step.ThingsCountToFinish <= 0 || NothingLeftToPut(step);
-    default: return false;
+    case TutorialStepType::BuildSomething:
+      return step.EstimatedConstruction && step.EstimatedConstruction->IsCompleted();
+    case TutorialStepType::FactoryStep:
+      return step.FactoryInfo.PickedFromFactoryCount <= 0;
+    case TutorialStepType::PutThingsInBuilding:
+      return step.ThingsCountToFinish <= 0 || NothingLeftToPut(step);
+    default:
+      return false;
   }
 }
 
@@ -152,7 +168,10 @@ void TutorialController::RebuildActive() {
   activeStepsIds.clear();
   for (int id : notCompletedStepsIds) {
     bool waiting = std::any_of(steps[id].FinishedTutorialsToStart.begin(), steps[id].FinishedTutorialsToStart.end(),
-                               [this](int need) { return std::find(notCompletedStepsIds.begin(), notCompletedStepsIds.end(), need) != notCompletedStepsIds.end(); });
+                               [this](int need) {
+                                 return std::find(notCompletedStepsIds.begin(), notCompletedStepsIds.end(), need) !=
+                                        notCompletedStepsIds.end();
+                               });
     if (!waiting) activeStepsIds.push_back(id);
   }
   if (activeStepsIds.empty() || activeStepsIds.front() == tracedStep_) return;
@@ -173,7 +192,8 @@ void TutorialController::OnThingAdded(const ThingPtr& thing) {
   bool any = false;
   for (int id : std::vector<int>(activeStepsIds)) {
     TutorialStep& step = steps[id];
-    if (step.StepType != TutorialStepType::CollectIngredients || step.EstimatedThingConfig.get() != thing->Config().get())
+    if (step.StepType != TutorialStepType::CollectIngredients ||
+        step.EstimatedThingConfig.get() != thing->Config().get())
       continue;
     if (Held(step.EstimatedThingConfig.get()) < step.ThingsCountToFinish) continue;
     MarkStepAsCompleted(id);
@@ -213,19 +233,25 @@ void TutorialController::OnUpgrade() {
 
 // ---- the arrow ----
 
-IDestinationArrow* TutorialController::Arrow() const { return arrow ? arrow->GetComponent<IDestinationArrow>() : nullptr; }
+IDestinationArrow* TutorialController::Arrow() const {
+  return arrow ? arrow->GetComponent<IDestinationArrow>() : nullptr;
+}
 
 void TutorialController::UpdateTutorial() {
   const TutorialStep* step = CurrentStep();
   if (!step || !inGameController || inGameController->GameState() != GameState::InGame) return HideArrow();
   switch (step->StepType) {
-    case TutorialStepType::CollectIngredients: return AimAtSource(step->EstimatedThingConfig);
-    case TutorialStepType::BuildSomething: return AimBuild(*step);
-    case TutorialStepType::FactoryStep: return AimFactory(*step);
+    case TutorialStepType::CollectIngredients:
+      return AimAtSource(step->EstimatedThingConfig);
+    case TutorialStepType::BuildSomething:
+      return AimBuild(*step);
+    case TutorialStepType::FactoryStep:
+      return AimFactory(*step);
     case TutorialStepType::PutThingsInBuilding:
       if (step->estimatedPattern) AimAt(&step->estimatedPattern->transform());
       return;
-    case TutorialStepType::UpgradeCharacter: return;  // the upgrade merchant comes with the creatures
+    case TutorialStepType::UpgradeCharacter:
+      return;  // the upgrade merchant comes with the creatures
   }
   HideArrow();
 }

@@ -7,7 +7,8 @@
 
 namespace by {
 
-TutorialSavedDataController::TutorialSavedDataController(std::string sceneName) : prefix_(std::move(sceneName) + "TTr") {}
+TutorialSavedDataController::TutorialSavedDataController(std::string sceneName)
+    : prefix_(std::move(sceneName) + "TTr") {}
 
 std::string TutorialSavedDataController::CountKey() const { return prefix_ + "Cnt"; }
 

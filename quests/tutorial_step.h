@@ -13,10 +13,15 @@ class BuildableConstruction;
 class FactoryController;
 class ThingsPattern;
 
-enum class TutorialStepType { CollectIngredients = 0, BuildSomething = 1, FactoryStep = 2, PutThingsInBuilding = 3, UpgradeCharacter = 4 };
+enum class TutorialStepType {
+  CollectIngredients = 0,
+  BuildSomething = 1,
+  FactoryStep = 2,
+  PutThingsInBuilding = 3,
+  UpgradeCharacter = 4
+};
 
-template <>
-struct EnumNames<TutorialStepType> {
+template <> struct EnumNames<TutorialStepType> {
   static const std::vector<std::pair<TutorialStepType, const char*>>* Get();
 };
 

@@ -13,7 +13,7 @@ class DragTutorialBlock : public CanvasGroupPanel {
   float delayToAutoHide = 0.3f;
   Ref<PlayerMovement> movement;  // the player's when unset
   Ref<RectTransform> hand;
-  float sweepWidth = 220;   // reference pixels from the hand's place to either side
+  float sweepWidth = 220;  // reference pixels from the hand's place to either side
   float sweepSeconds = 1.2f;
 
   template <class D> static void Describe(D& d) {

@@ -52,7 +52,8 @@ void ShowMeHowPanel::HideFinger() {
   Ref<CanvasGroup> g(group);
   Ref<ShowMeHowPanel> self(this);
   fingerFade_.Kill();
-  fingerFade_ = Tween::Fade(*g, [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0, kFingerFadeSeconds)
+  fingerFade_ = Tween::Fade(
+                    *g, [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0, kFingerFadeSeconds)
                     .OnComplete([self] {
                       if (self) self->SwitchFingerOff();
                     });

@@ -25,8 +25,8 @@ void TutorialArrowBlock::Update() {
   Ref<CanvasGroup> group = noThanksGroup;
   group->interactable = true;
   group->blocksRaycasts = true;
-  noThanksFade_ = Tween::Fade(*group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1,
-                              kNoThanksFadeSeconds);
+  noThanksFade_ = Tween::Fade(
+      *group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1, kNoThanksFadeSeconds);
 }
 
 void TutorialArrowBlock::Show() {

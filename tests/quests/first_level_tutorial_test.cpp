@@ -134,10 +134,11 @@ TEST_F(FirstLevelTutorial, LeadsANewPlayerStepByStepAndResumesTheStepItWasInAfte
   Input::Get().Play(early);
   w.StepSeconds(0.5, kDt);
   EXPECT_TRUE(Shown("TutorialArrowBlock"));
-  ASSERT_TRUE(StepUntil([] { return !Shown("TutorialArrowBlock"); }, 10, [&] {
-    NoteStep();
-    EXPECT_EQ(Quests()->GetActiveQuestIndex(), heldQuest);
-  }));
+  ASSERT_TRUE(StepUntil([] { return !Shown("TutorialArrowBlock"); }, 10,
+                        [&] {
+                          NoteStep();
+                          EXPECT_EQ(Quests()->GetActiveQuestIndex(), heldQuest);
+                        }));
   ASSERT_TRUE(StepUntil([&] { return Quests()->GetActiveQuestIndex() > heldQuest; }, 3, noteStep));
   EXPECT_FALSE(Shown("MainBuildingCamera"));
 
@@ -156,17 +157,19 @@ TEST_F(FirstLevelTutorial, LeadsANewPlayerStepByStepAndResumesTheStepItWasInAfte
 
   // The rest of the steps, in order; the main building is not shown again.
   AutoplayBot& again = AutoplayBot::Start({1, false});
-  ASSERT_TRUE(StepUntil([] { return !Steps() || !Steps()->CurrentStep(); }, 400, [&] {
-    NoteStep();
-    EXPECT_FALSE(Shown("TutorialArrowBlock"));
-  })) << CurrentStep();
+  ASSERT_TRUE(StepUntil([] { return !Steps() || !Steps()->CurrentStep(); }, 400,
+                        [&] {
+                          NoteStep();
+                          EXPECT_FALSE(Shown("TutorialArrowBlock"));
+                        }))
+      << CurrentStep();
   ASSERT_NE(Steps(), nullptr) << "the level ended with a step open: " << order_.back();
   again.Stop();
   EXPECT_EQ(order_, (std::vector<std::string>{"mine_stone", "carry_stone", "mine_logs", "carry_logs", "build_sawmill",
                                               "make_planks", "build_kiln", "fill_planks"}));
   // Analytics: each step once for the installation, across both runs.
-  for (const char* step : {"010_loading_finished", "020_movement_started", "030_mining_wood_started",
-                           "080_collect_processed_wood"})
+  for (const char* step :
+       {"010_loading_finished", "020_movement_started", "030_mining_wood_started", "080_collect_processed_wood"})
     EXPECT_EQ(Reported(step), 1) << step;
   EXPECT_TRUE(w.Errors().empty()) << w.Errors().front();
 }
@@ -193,10 +196,11 @@ TEST_F(FirstLevelTutorial, RemoteOffLeavesTheQuestsToThemselves) {
   auto firstDone = [] { return Quests()->ActiveQuest() && Quests()->ActiveQuest()->IsCompleted(); };
   ASSERT_TRUE(StepUntil(firstDone, 120, [] { EXPECT_FALSE(Shown("DragTutorialBlock")); }));
   int first = Quests()->GetActiveQuestIndex();
-  ASSERT_TRUE(StepUntil([&] { return Quests()->GetActiveQuestIndex() > first; }, 3, [] {
-    EXPECT_FALSE(Shown("MainBuildingCamera"));
-    EXPECT_FALSE(Shown("TutorialArrowBlock"));
-  }));
+  ASSERT_TRUE(StepUntil([&] { return Quests()->GetActiveQuestIndex() > first; }, 3,
+                        [] {
+                          EXPECT_FALSE(Shown("MainBuildingCamera"));
+                          EXPECT_FALSE(Shown("TutorialArrowBlock"));
+                        }));
   bot.Stop();
 }
 

@@ -15,8 +15,13 @@ using Ids = std::vector<int>;
 struct StepTutorialTest : QuestTest {
   // A level without quests whose tutorial has these steps (JSON objects of TutorialStep).
   TutorialController* LoadSteps(const std::string& steps) {
-    Load({{{"Planks", 20}}, {}, {}, "-", {R"({"name": "Tutorial", "components": [
-        {"type": "TutorialController", "steps": )" + steps + "}]}"}});
+    Load({{{"Planks", 20}},
+          {},
+          {},
+          "-",
+          {R"({"name": "Tutorial", "components": [
+        {"type": "TutorialController", "steps": )" +
+           steps + "}]}"}});
     w.Step(2);
     return World::Get().FindObjectOfType<TutorialController>();
   }
