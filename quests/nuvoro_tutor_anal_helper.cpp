@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/rewarded_controller.h"
 #include "core/character_upgrades_controller.h"
 #include "core/game.h"
 #include "core/game_type.h"
@@ -85,6 +86,8 @@ void NuvoroTutorAnalHelper::Start() {
   if (!AllUpgradeStepsExist())
     upgrades_ =
         Game::CharacterUpgradesController().OnUpgradeIncreased.Subscribe(this, [this](UpgradeType t) { OnUpgrade(t); });
+  if (!AlreadyHasStep(Steps::T_210_STAIRS_FACTORY_UPGRADE))
+    rewarded_ = Game::RewardedController().OnRewardedShowed.Subscribe(this, [this](RewardType t) { OnRewarded(t); });
   auto* backpack = unit ? unit->GetComponent<BackPackController>() : nullptr;
   if (backpack && !AllBackpackStepsExist())
     backpack_ = backpack->OnThingAdded.Subscribe(this, [this](const ThingPtr& t) { OnThingAdded(t); });
@@ -111,7 +114,15 @@ void NuvoroTutorAnalHelper::OnUpgrade(UpgradeType type) {
   if (AllUpgradeStepsExist()) upgrades_.Unsubscribe();
 }
 
+// Only the first earned reward of the level is looked at, whatever its kind.
+void NuvoroTutorAnalHelper::OnRewarded(RewardType type) {
+  rewarded_.Unsubscribe();
+  if (type == RewardType::UpgradeFactory || type == RewardType::UpgradeSeveralFactories)
+    TutorialStep(Steps::T_210_STAIRS_FACTORY_UPGRADE);
+}
+
 void NuvoroTutorAnalHelper::OnDestroy() {
+  rewarded_.Unsubscribe();
   upgrades_.Unsubscribe();
   backpack_.Unsubscribe();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/reward_type.h"
 #include "core/upgrade_type.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
@@ -45,12 +46,14 @@ class NuvoroTutorAnalHelper : public Behaviour {
  private:
   void OnThingAdded(const ThingPtr& thing);
   void OnUpgrade(UpgradeType type);
+  void OnRewarded(RewardType type);
   bool AllBackpackStepsExist() const;
 
   Ref<PlayerMovement> movement_;
   bool watchMovement_ = false;
   Subscription backpack_;
   Subscription upgrades_;
+  Subscription rewarded_;
 };
 
 }  // namespace by
