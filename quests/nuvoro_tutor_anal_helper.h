@@ -9,22 +9,13 @@
 #include "core/upgrade_type.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
+#include "quests/resource_add_events.h"
 #include "things/thing.h"
 
 namespace by {
 
 class LoadingController;
 class PlayerMovement;
-
-// A kind whose first arrival in the player's backpack is a tutorial step.
-struct ResourceAddData {
-  ThingConfigPtr Thing;
-  std::string addEventName;
-  template <class D> static void Describe(D& d) {
-    d("Thing", &ResourceAddData::Thing);
-    d("addEventName", &ResourceAddData::addEventName);
-  }
-};
 
 class NuvoroTutorAnalHelper : public Behaviour {
  public:

@@ -168,8 +168,10 @@ TEST_F(FirstLevelTutorial, LeadsANewPlayerStepByStepAndResumesTheStepItWasInAfte
   EXPECT_EQ(order_, (std::vector<std::string>{"mine_stone", "carry_stone", "mine_logs", "carry_logs", "build_sawmill",
                                               "make_planks", "build_kiln", "fill_planks"}));
   // Analytics: each step once for the installation, across both runs.
-  for (const char* step :
-       {"010_loading_finished", "020_movement_started", "030_mining_wood_started", "080_collect_processed_wood"})
+  for (const char* step : {"010_loading_finished", "020_movement_started", "030_mining_wood_started",
+                           "050_place_wood_to_build_planks_factory", "060_planks_factory_completed",
+                           "070_place_wood_to_planks_factory", "080_collect_processed_wood",
+                           "100_place_processed_wood_to_build_stairs_factory", "110_stair_factory_completed"})
     EXPECT_EQ(Reported(step), 1) << step;
   EXPECT_TRUE(w.Errors().empty()) << w.Errors().front();
 }
