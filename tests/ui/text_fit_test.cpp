@@ -89,7 +89,7 @@ std::vector<Composed> ComposedTexts() {
 // Keys that no box of the interface shows yet (their panels are still to come). A key shown somewhere
 // must leave this list.
 const std::set<std::string> kNotShownYet = {"MIN", "SEC", "MEGA_E_SPEED", "X2_E_SIZE", "X2_E_DROP", "X2_E_FARMERS",
-                                            "AD_IN_CURRENT", "BACKPACK", "AVAILEABLE_ON_CURRENT", "QUEST", "SHOW_ME_HOW"};
+                                            "AD_IN_CURRENT", "BACKPACK", "AVAILEABLE_ON_CURRENT", "QUEST"};
 
 std::vector<std::string> Languages() {
   std::vector<std::string> out;
@@ -141,10 +141,12 @@ class Interface {
     Screen::SetSize(d.width * scale, d.height * scale);
     safe_ = Rect{0, d.bottom * scale, static_cast<float>(d.width * scale), (d.height - d.top - d.bottom) * scale};
     Screen::SetSafeArea(safe_);
-    w_.LoadSceneText(R"({"objects": [{"name": "GameUI", "template": "Templates/UI/GameUI"}]})");
+    // The first level's tutorial panels come on a canvas of their own.
+    w_.LoadSceneText(R"({"objects": [{"name": "GameUI", "template": "Templates/UI/GameUI"},
+                                    {"name": "TutorialUI", "template": "Templates/UI/TutorialUI"}]})");
     w_.Step(2);
     // What the phone build does with the safe area.
-    World::Get().FindObjectOfType<CanvasSafeAreaController>()->Apply(safe_);
+    for (auto* controller : World::Get().FindObjectsOfType<CanvasSafeAreaController>()) controller->Apply(safe_);
     // Every box shown at once: the game's behaviours that hide boxes (the quest card without a quest, the
     // notice while saves work) stand still.
     World::Get().ForEachObject([](GameObject& go) {
