@@ -16,9 +16,9 @@ namespace by {
 // size of the player's character, a little slimmer, so that the gap of one mined column between two
 // standing ones lets them through.
 struct NavMeshSettings {
-  float cellSize = 0.1f;
+  float cellSize = 0.15f;
   float cellHeight = 0.1f;
-  int tileSize = 64;  // cells along a tile's side
+  int tileSize = 48;  // cells along a tile's side
   float agentHeight = 1.8f;
   float agentRadius = 0.3f;
   float agentMaxClimb = 0.3f;
@@ -36,6 +36,21 @@ struct NavGeometry {
   std::vector<int> triangles;   // three vertex indices each
   bool empty() const { return triangles.empty(); }
 };
+
+// What both back ends build from, worked out once so that they cannot drift apart: the mesh's bounds (the
+// geometry's, with room for a walker above the highest surface) and its grid of tiles.
+struct NavBuild {
+  Vec3 min{0};
+  Vec3 max{0};
+  int tilesX = 0;
+  int tilesZ = 0;
+  static constexpr int kExpectedLayersPerTile = 4;
+  static constexpr float kMaxSimplificationError = 1.3f;
+  static constexpr int kMaxQueryNodes = 2048;
+  static constexpr int kMaxPathPolys = 256;
+  int maxTiles() const { return tilesX * tilesZ * kExpectedLayersPerTile; }
+};
+NavBuild PlanBuild(const NavGeometry& geometry, const NavMeshSettings& settings);
 
 enum class NavPathStatus { Complete, Partial, Invalid };
 

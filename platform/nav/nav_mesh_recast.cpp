@@ -18,11 +18,8 @@
 namespace by {
 namespace {
 
-constexpr int kExpectedLayersPerTile = 4;
 constexpr int kMaxLayersPerTile = 32;
-constexpr int kMaxPathPolys = 256;
-constexpr int kMaxQueryNodes = 2048;
-constexpr unsigned char kWalkableArea = RC_WALKABLE_AREA;
+constexpr int kMaxPathPolys = NavBuild::kMaxPathPolys;
 constexpr unsigned short kWalkFlag = 1;
 
 // Layers are small and rebuilt from memory: they are kept as they are.
@@ -68,10 +65,8 @@ struct Bounds {
   float max[3];
 };
 
-Bounds BoundsOf(const NavGeometry& g) {
-  Bounds b;
-  rcCalcBounds(g.vertices.data(), static_cast<int>(g.vertices.size() / 3), b.min, b.max);
-  return b;
+Bounds BoundsOf(const NavBuild& plan) {
+  return {{plan.min.x, plan.min.y, plan.min.z}, {plan.max.x, plan.max.y, plan.max.z}};
 }
 
 class RecastBackend final : public NavMeshBackend {
@@ -87,13 +82,10 @@ class RecastBackend final : public NavMeshBackend {
     dirty_ = false;
     if (geometry.empty()) return false;
     settings_ = settings;
-    Bounds b = BoundsOf(geometry);
-    b.max[1] += settings.agentHeight;
-    int gw = 0, gh = 0;
-    rcCalcGridSize(b.min, b.max, settings.cellSize, &gw, &gh);
-    const int ts = settings.tileSize;
-    const int tw = (gw + ts - 1) / ts, th = (gh + ts - 1) / ts;
-    if (!InitCache(b, tw, th)) return false;
+    const NavBuild plan = PlanBuild(geometry, settings);
+    const Bounds b = BoundsOf(plan);
+    const int tw = plan.tilesX, th = plan.tilesZ;
+    if (!InitCache(b, plan)) return false;
 
     int walkableTiles = 0;
     for (int ty = 0; ty < th; ++ty)
@@ -101,7 +93,7 @@ class RecastBackend final : public NavMeshBackend {
     for (int ty = 0; ty < th; ++ty)
       for (int tx = 0; tx < tw; ++tx) cache_->buildNavMeshTilesAt(tx, ty, mesh_);
     query_ = dtAllocNavMeshQuery();
-    if (!query_ || dtStatusFailed(query_->init(mesh_, kMaxQueryNodes))) return false;
+    if (!query_ || dtStatusFailed(query_->init(mesh_, NavBuild::kMaxQueryNodes))) return false;
     return walkableTiles > 0;
   }
 
@@ -174,7 +166,7 @@ class RecastBackend final : public NavMeshBackend {
   }
 
  private:
-  bool InitCache(const Bounds& b, int tw, int th) {
+  bool InitCache(const Bounds& b, const NavBuild& plan) {
     const NavMeshSettings& s = settings_;
     dtTileCacheParams tcp{};
     dtVcopy(tcp.orig, b.min);
@@ -182,16 +174,16 @@ class RecastBackend final : public NavMeshBackend {
     tcp.ch = s.cellHeight;
     tcp.width = s.tileSize;
     tcp.height = s.tileSize;
-    tcp.walkableHeight = s.agentHeight;
-    tcp.walkableRadius = s.agentRadius;
-    tcp.walkableClimb = s.agentMaxClimb;
-    tcp.maxSimplificationError = 1.3f;
-    tcp.maxTiles = tw * th * kExpectedLayersPerTile;
+    tcp.walkableHeight = s.walkableHeight() * s.cellHeight;
+    tcp.walkableRadius = s.walkableRadius() * s.cellSize;
+    tcp.walkableClimb = s.walkableClimb() * s.cellHeight;
+    tcp.maxSimplificationError = NavBuild::kMaxSimplificationError;
+    tcp.maxTiles = plan.maxTiles();
     tcp.maxObstacles = s.maxObstacles;
     cache_ = dtAllocTileCache();
     if (!cache_ || dtStatusFailed(cache_->init(&tcp, &alloc_, &compressor_, &process_))) return false;
 
-    const int tileBits = std::min(Log2(NextPow2(tw * th * kExpectedLayersPerTile)), 14);
+    const int tileBits = std::min(Log2(NextPow2(plan.maxTiles())), 14);
     dtNavMeshParams params{};
     dtVcopy(params.orig, b.min);
     params.tileWidth = s.tileSize * s.cellSize;

@@ -4,12 +4,16 @@
 // Then a dense phone (390 x 844 at 3 pixels each, with a notch's safe-area insets) and the same phone held
 // in landscape: the world is drawn at no more than 2 pixels per CSS pixel, the safe area reaches the game,
 // the canvas covers the screen; a screenshot of each goes to BUILD_FOLDER/screenshots.
+// Last, the navigation cases on the browser's Recast must agree with the native build's (nav_agreement.mjs;
+// NAV_CASES names the native program, build/app/nav-cases by default).
 // Everything is read from the game's trace on the console. Usage: node browser_test.mjs [BUILD_FOLDER]
 import { mkdirSync } from 'node:fs';
 import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
+import { checkNavigationAgreement } from './nav_agreement.mjs';
 
 const folder = process.argv[2] || 'build-web';
+const navCases = process.env.NAV_CASES || 'build/app/nav-cases';
 const browserPath = process.env.CHROMIUM || '/usr/bin/chromium';
 const WAIT = Number(process.env.BLOCKYARD_WAIT_SECONDS || 120) * 1000;
 
@@ -190,6 +194,7 @@ async function main() {
     await tryPhone(browser, root, { name: 'phone-390x844', width: 390, height: 844,
       insets: { top: 47, topMax: 47, bottom: 34, bottomMax: 34, left: 0, leftMax: 0, right: 0, rightMax: 0 } });
     await tryPhone(browser, root, { name: 'phone-landscape-844x390', width: 844, height: 390 });
+    await checkNavigationAgreement(browser, root, navCases);
   } catch (e) {
     failed = true;
     console.error(`browser test failed: ${e.message}`);

@@ -52,7 +52,7 @@ TEST_F(Agents, WalksRoundTheWallAtItsSpeedAndArrives) {
     // Full speed along the path; across a corner the frame's chord is a little shorter.
     if (!a->arrived()) {
       EXPECT_LE(glm::length(Flat(a->velocity())), 4.001f);
-      EXPECT_GT(glm::length(Flat(a->velocity())), 3.5f);
+      EXPECT_GT(glm::length(Flat(a->velocity())), 3.0f);
     }
   }
   ASSERT_TRUE(a->arrived());

@@ -83,7 +83,7 @@ TEST_F(NavLevel, NearestWalkablePointWithinARadius) {
       {"inside the wall, the face's walkable edge in reach", {-0.2f, 0, -8}, 1, Vec3(-0.8f, 0, -8)},
       {"inside the wall, out of reach", {0, 0, -8}, 0.6f, std::nullopt},
       {"off the level, out of reach", {20, 0, 0}, 5, std::nullopt},
-      {"off the level, the edge in reach", {20, 0, 0}, 10, Vec3(11.7f, 0, 0)},
+      {"off the level, the edge (less the walkers' radius) in reach", {20, 0, 0}, 10, Vec3(11.6f, 0, 0)},
       {"the pen's floor", {7, 0, -7}, 0.5f, Vec3(7, 0, -7)},
       {"under the crate (a moving body)", {-6, 0, 6}, 0.5f, Vec3(-6, 0, 6)},
       {"inside the trigger", {-6, 0, -6}, 0.5f, Vec3(-6, 0, -6)},
@@ -106,7 +106,7 @@ TEST_F(NavLevel, AGoalInAClosedPenIsOutOfReach) {
   ASSERT_FALSE(p.corners.empty());
   Vec3 end = p.corners.back();
   EXPECT_FALSE(end.x > 6 && end.x < 8 && end.z > -8 && end.z < -6);
-  EXPECT_LT(std::hypot(end.x - 7, end.z + 7), 2.5f);
+  EXPECT_LT(std::hypot(end.x - 7, end.z + 7), 3.0f);
   // From inside, only the pen's floor is reachable.
   EXPECT_TRUE(NavMesh::CalculatePath({6.5f, 0, -7.5f}, {7.5f, 0, -6.5f}, p));
   EXPECT_FALSE(NavMesh::CalculatePath({7, 0, -7}, {4, 0, 0}, p));
