@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/camera/target_group.h"
+#include "platform/nav/nav_mesh.h"
 #include "platform/nav/nav_mesh_obstacle.h"
 #include "platform/physics/colliders.h"
 #include "production/pattern_stage.h"
@@ -128,6 +129,36 @@ TEST_F(MainZone, BordersRingTheZoneAndAreReplacedWithANewLayout) {
   w.Step();
   EXPECT_EQ(Pieces()["TestCorner(Clone)"], 4);
   EXPECT_EQ(Pieces()["TestStand(Clone)"], 28);
+}
+
+TEST_F(MainZone, ItsBodyIsCutOutOfTheWalkableMeshAndWalkersGoRound) {
+  LoadBuilder();
+  GameObject* floor = World::Get().CreateObject("Floor");
+  floor->transform().SetPosition({20, -0.5f, 5});
+  floor->AddComponent<BoxCollider>()->size = {30, 1, 20};
+  World::Get().Module<NavMeshWorld>().Build();
+  builder->SetPattern(Layout());
+  w.Step(2);
+  // The body spans x 16.5 ... 23.5 and z 2.5 ... 7.5; walkers keep their radius from it.
+  EXPECT_FALSE(NavMesh::SamplePosition(kBuilder, 2));
+  EXPECT_TRUE(NavMesh::SamplePosition({20, 0, 8.3f}, 0.5f));
+  EXPECT_TRUE(NavMesh::SamplePosition({24.3f, 0, 5}, 0.5f));
+  NavMeshPath path;
+  ASSERT_TRUE(NavMesh::CalculatePath({12, 0, 5}, {28, 0, 5}, path));
+  ASSERT_GE(path.corners.size(), 4u);
+  for (const Vec3& c : path.corners) {
+    if (c.x > 16.4f && c.x < 23.6f) {
+      EXPECT_TRUE(c.z > 7.6f || c.z < 2.4f) << c.x << ", " << c.z;
+    }
+  }
+
+  // A wider layout widens the cut: x 14.5 ... 25.5.
+  auto wide = Layout();
+  for (Vec3 at : {Vec3(8, 1, 0), Vec3(8, 1, 2)}) wide->Nodes.push_back({Kind("Logs"), at, Vec3(0), Vec3(1)});
+  builder->SetPattern(wide);
+  w.Step(2);
+  EXPECT_FALSE(NavMesh::SamplePosition({24.3f, 0, 5}, 0.5f));
+  EXPECT_TRUE(NavMesh::SamplePosition({26.3f, 0, 5}, 0.5f));
 }
 
 TEST_F(MainZone, SettingNoConfigKeepsThePatternAndStillLaysOut) {
