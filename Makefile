@@ -32,7 +32,7 @@ web: web-packages
 	@scripts/install-deps build web
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS) --target blockyard nav-cases
-	@cp web/index.html web/nav-cases.html web/navigation.js $(WEB_BUILD)/
+	@cp web/index.html web/nav-cases.html web/start.js web/navigation.js $(WEB_BUILD)/
 	@cp web/node_modules/@recast-navigation/core/dist/index.mjs $(WEB_BUILD)/recast-core.js
 	@cp web/node_modules/@recast-navigation/generators/dist/index.mjs $(WEB_BUILD)/recast-generators.js
 	@cp web/node_modules/@recast-navigation/wasm/dist/recast-navigation.wasm.js \

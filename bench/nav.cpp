@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/hash01.h"
 #include "core/game.h"
 #include "core/in_game_controller.h"
 #include "platform/core/log.h"
@@ -22,13 +23,7 @@
 namespace by {
 namespace {
 
-float Hash01(int i) {
-  uint32_t x = static_cast<uint32_t>(i) * 2654435761u;
-  x ^= x >> 13;
-  x *= 0x5bd1e995u;
-  x ^= x >> 15;
-  return static_cast<float>(x & 0xFFFFFF) / 0xFFFFFF;
-}
+using bench::Hash01;
 
 // A shipped level, loaded with the game's services in a data folder of its own, its fields generated.
 class ShippedLevel {

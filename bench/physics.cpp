@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "bench/hash01.h"
 #include "platform/core/world.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/colliders.h"
@@ -14,14 +15,7 @@
 namespace by {
 namespace {
 
-// Deterministic positions without a random service.
-float Hash01(int i) {
-  uint32_t x = static_cast<uint32_t>(i) * 2654435761u;
-  x ^= x >> 13;
-  x *= 0x5bd1e995u;
-  x ^= x >> 15;
-  return static_cast<float>(x & 0xFFFFFF) / 0xFFFFFF;
-}
+using bench::Hash01;
 
 template <class C>
 C* Add(const std::string& name, Vec3 position, Transform* parent = nullptr) {

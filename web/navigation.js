@@ -119,14 +119,14 @@ const api = {
   },
 };
 
-// The game starts once navigation is there (or has failed to load: its levels then have no walkable mesh,
-// which the game reports).
+// The program (start.js names it) starts once navigation is there, or has failed to load: the game's levels
+// then have no walkable mesh, which the game reports.
 try {
   await init(async () => (await import('./recast-navigation.wasm.js')).default());
   globalThis.BlockyardNavigation = api;
 } catch (e) {
   console.error(`navigation: Recast could not be loaded: ${e}`);
 }
-const game = document.createElement('script');
-game.src = globalThis.BLOCKYARD_PROGRAM || 'blockyard.js';
-document.body.appendChild(game);
+const program = document.createElement('script');
+program.src = globalThis.BLOCKYARD_PROGRAM;
+document.body.appendChild(program);

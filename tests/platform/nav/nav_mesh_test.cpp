@@ -164,6 +164,27 @@ TEST_F(NavLevel, ObstacleSolidsAreNotBakedSoTheirPlaceIsWalkableOnceTheyGo) {
   EXPECT_TRUE(NavMesh::SamplePosition({3, 0, 3}, 0.5f));
 }
 
+TEST_F(NavLevel, ATurnedObstacleCutsAlongItsOwnAxes) {
+  // A bar longer than a tile is wide, turned 45 degrees: it is carved in pieces, all along its length.
+  GameObject* bar = AddBlock({6, 0.5f, 6});
+  bar->GetComponent<NavMeshObstacle>()->size = {0.6f, 1, 8};
+  bar->transform().SetEulerAngles({0, 45, 0});
+  w.Step();
+  const Vec3 along = bar->transform().forward() * Vec3(1, 0, 1);
+  const Vec3 across = bar->transform().right() * Vec3(1, 0, 1);
+  const Vec3 centre(6, 0, 6);
+  for (float t : {-3.8f, -2.0f, 0.0f, 2.0f, 3.8f}) {
+    SCOPED_TRACE(t);
+    EXPECT_FALSE(NavMesh::SamplePosition(centre + along * t, 0.2f));
+    // Beside the bar, and where a bar turned the other way would lie, the floor is walkable.
+    EXPECT_TRUE(NavMesh::SamplePosition(centre + along * t + across * 1.0f, 0.2f));
+    if (t != 0) {
+      EXPECT_TRUE(NavMesh::SamplePosition(centre + across * t, 0.2f));
+    }
+  }
+  EXPECT_TRUE(NavMesh::SamplePosition(centre + along * 5.0f, 0.2f));
+}
+
 TEST(NavMeshEmpty, ALevelWithoutFloorSaysSoOnceAndAnswersNothing) {
   test::TestWorld w;
   w.LoadSceneText(R"({"objects": [{"name": "Sensor", "components": [{"type": "BoxCollider", "isTrigger": true}]}]})");
