@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "aspects/character_aspects_controller.h"
 #include "core/game.h"
 #include "core/saves_controller.h"
 #include "core/user_unit.h"
@@ -95,7 +96,20 @@ void FactoryController::Start() {
   SavableObjectBase::Start();
   countThingsToShowAds_ = IBuildingInterstitials::CountPutResourcesOrDefault();
   // A speed-up granted earlier in this level keeps its short cycle.
-  if (advertisementModule_ && advertisementModule_->BonusActive()) RestartCycle();
+  if (advertisementModule_ && advertisementModule_->BonusActive()) {
+    RestartCycle();
+    return;
+  }
+  FollowSeveralFactoriesBoost();
+}
+
+void FactoryController::FollowSeveralFactoriesBoost() {
+  auto* aspects = CharacterAspectsController::OfPlayer();
+  if (!aspects) return;
+  aspectsSubscription_ = aspects->OnAspectAdded.Subscribe(this, [this](BaseAspect& aspect) {
+    if (aspect.AspectType() == AspectType::UpgradeSeveralFactories) OnUpgradeSeveralFactoriesAdded();
+  });
+  if (aspects->HasAspectOfType(AspectType::UpgradeSeveralFactories)) OnUpgradeSeveralFactoriesAdded();
 }
 
 void FactoryController::Update() {
@@ -106,6 +120,7 @@ void FactoryController::OnDisable() { SetBarShown(false); }
 
 void FactoryController::OnDestroy() {
   interstitialSubscription_.Unsubscribe();
+  aspectsSubscription_.Unsubscribe();
   if (advertisementModule_) advertisementModule_->OnUsed = nullptr;
 }
 

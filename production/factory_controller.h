@@ -155,6 +155,9 @@ class FactoryController : public SavableObjectBase, public IHasProgress, public 
   UnitRoutines inUnits_, outUnits_;
   std::vector<Subscription> triggerSubscriptions_;
   Subscription interstitialSubscription_;
+  Subscription aspectsSubscription_;
+  // Follows the player's several-factories boost, the one running now included.
+  void FollowSeveralFactoriesBoost();
 };
 
 }  // namespace by

@@ -1,0 +1,27 @@
+#include "ui/rewarded_flowing_ui_element.h"
+
+#include "aspects/rewarded_boosts.h"
+#include "platform/core/registry.h"
+
+namespace by {
+
+BY_COMPONENT(RewardedFlowingUIElement);
+
+void RewardedFlowingUIElement::Initialize(const std::string& name, RewardType type, std::function<void()> completed) {
+  if (descriptionText) descriptionText->SetText(name);
+  rewardType_ = type;
+  onCompleted = std::move(completed);
+}
+
+void RewardedFlowingUIElement::OnPressReward() {
+  if (!RewardedBoosts::RewardReady(rewardType_)) {
+    if (adsNotReadyAnimator) adsNotReadyAnimator->Play("Show", 0);
+    return;
+  }
+  Ref<RewardedFlowingUIElement> self(this);
+  RewardedBoosts::ShowRewarded(rewardType_, [self](bool watched) {
+    if (watched && self && self->onCompleted) self->onCompleted();
+  });
+}
+
+}  // namespace by
