@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "core/thing_config.h"
 #include "harness/test_world.h"
+#include "harness/trace_capture.h"
 #include "platform/core/log.h"
 #include "production/building_hooks.h"
 #include "production/building_interstitials.h"
@@ -70,14 +71,6 @@ class ScriptedInterstitials : public IBuildingInterstitials {
   void Close(int seconds) { timePassed.SafeInvoke(seconds); }
 };
 
-// The trace lines written while it lives.
-class TraceCapture {
- public:
-  TraceCapture();
-  ~TraceCapture();
-  // The fields of every line of that event, in order.
-  std::vector<nlohmann::json> Events(const std::string& name) const;
-};
 
 // Where a unit stands outside every trigger of the test scenes.
 constexpr Vec3 kAway{0, 0, 0};

@@ -1,0 +1,72 @@
+#pragma once
+// The game registry, a player's character with its boosts, and an advertisement service whose answers
+// the tests set.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "aspects/character_aspects_controller.h"
+#include "core/game.h"
+#include "harness/test_world.h"
+#include "platform/sdk/ads.h"
+#include "platform/sdk/sdk.h"
+#include "platform/storage/player_prefs.h"
+
+namespace by::test {
+
+// Rewarded advertisements that are ready or not, and watched to the end or closed early.
+class ScriptedAds : public NoAdsService {
+ public:
+  bool ready = true;
+  bool watched = true;
+  int shown = 0;
+  bool IsRewardedReady(const std::string&) override { return ready; }
+  void ShowRewarded(const std::string&, std::function<void()> onReward, std::function<void(AdResult)> onClosed) override {
+    ++shown;
+    if (watched && onReward) onReward();
+    if (onClosed) onClosed(watched ? AdResult::Shown : AdResult::Skipped);
+  }
+};
+
+struct AspectsTest : ::testing::Test {
+  TestWorld w;
+  ScriptedAds* ads = nullptr;
+
+  void SetUp() override {
+    Game::ResetForTests();
+    Game::Init();
+    auto service = std::make_unique<ScriptedAds>();
+    ads = service.get();
+    Sdk::SetAds(std::move(service));
+    Log::Clear();
+  }
+  void TearDown() override {
+    Sdk::SetAds(std::make_unique<NoAdsService>());
+    Game::ResetForTests();
+  }
+
+  // The character with a backpack of 10, its movement and its boosts, then the given objects.
+  void Load(const std::string& objects = "") {
+    w.LoadSceneText(R"({"objects": [{"name": "Things", "components": [{"type": "ThingsPositionManager"}]},
+      {"name": "Player", "components": [
+        {"type": "CharacterController", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8},
+        {"type": "UserUnit"}, {"type": "PlayerMovement", "speed": 5},
+        {"type": "BackPackController", "defaultThingsCount": 10, "thingContainerType": "UserUnit"},
+        {"type": "CharacterAspectsController", "characterAspects": "Configs/CharacterAspects"}]})" +
+                    (objects.empty() ? "" : "," + objects) + "]}");
+    w.Step();
+  }
+  // A new run of the scene: the world and the registry anew, the preferences read back from disk.
+  void Reload(const std::string& objects = "") {
+    World::Reset();
+    Game::ResetForTests();
+    PlayerPrefs::Reset();
+    Game::Init();
+    Load(objects);
+  }
+  CharacterAspectsController& Aspects() { return *w.Find("Player")->GetComponent<CharacterAspectsController>(); }
+  GameObject& Player() { return *w.Find("Player"); }
+};
+
+}  // namespace by::test
