@@ -36,7 +36,7 @@ void BackPackSpawner::Awake() {
       gameObject().SetActive(false);
   });
   if (auto* panel = FindObjectOfType<IObjectInfosPanel>(true))
-    if (GameObject* made = panel->AddElement(flowingPrefab, &transform(), false))
+    if (GameObject* made = panel->AddElement(flowingPrefab, &transform(), true))
       flowingUIElement = made->GetComponent<RewardedFlowingUIElement>();
   if (flowingUIElement) {
     Ref<CharacterAspectsController> aspects = aspectsContainer;

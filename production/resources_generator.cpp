@@ -60,7 +60,7 @@ void ResourcesGenerator::Start() {
   }
   if (auto* panel = FindObjectOfType<IObjectInfosPanel>(true)) {
     Transform* target = targetTransform ? &targetTransform->transform() : &transform();
-    uiInfoObject_ = panel->AddElement(uiPrefab, target, false);
+    uiInfoObject_ = panel->AddElement(uiPrefab, target, true);
     uiInfoElement = uiInfoObject_ ? uiInfoObject_->GetComponent<IResourceGeneratorElement>() : nullptr;
     if (uiInfoElement) {
       uiInfoElement->Initialize(*this);

@@ -8,26 +8,12 @@
 
 #include "aspects/character_aspects_controller.h"
 #include "core/game.h"
+#include "harness/scripted_ads.h"
 #include "harness/test_world.h"
-#include "platform/sdk/ads.h"
 #include "platform/sdk/sdk.h"
 #include "platform/storage/player_prefs.h"
 
 namespace by::test {
-
-// Rewarded advertisements that are ready or not, and watched to the end or closed early.
-class ScriptedAds : public NoAdsService {
- public:
-  bool ready = true;
-  bool watched = true;
-  int shown = 0;
-  bool IsRewardedReady(const std::string&) override { return ready; }
-  void ShowRewarded(const std::string&, std::function<void()> onReward, std::function<void(AdResult)> onClosed) override {
-    ++shown;
-    if (watched && onReward) onReward();
-    if (onClosed) onClosed(watched ? AdResult::Shown : AdResult::Skipped);
-  }
-};
 
 struct AspectsTest : ::testing::Test {
   TestWorld w;
@@ -36,9 +22,7 @@ struct AspectsTest : ::testing::Test {
   void SetUp() override {
     Game::ResetForTests();
     Game::Init();
-    auto service = std::make_unique<ScriptedAds>();
-    ads = service.get();
-    Sdk::SetAds(std::move(service));
+    ads = ScriptedAds::Install();
     Log::Clear();
   }
   void TearDown() override {
