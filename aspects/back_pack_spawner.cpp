@@ -22,6 +22,7 @@ bool IsPlayer(const Collider* c) { return c && c->gameObject().GetComponent<User
 }  // namespace
 
 void BackPackSpawner::Awake() {
+  if (!selfCollider) selfCollider = gameObject().GetComponent<Collider>();
   if (selfCollider) selfCollider->SetEnabled(false);
   if (selfAnimator) selfAnimator->SetEnabled(false);
   if (visualTransform) visualTransform->SetActive(false);

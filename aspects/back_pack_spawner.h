@@ -19,7 +19,7 @@ class RewardedFlowingUIElement;
 class BackPackSpawner : public Behaviour {
  public:
   std::shared_ptr<BackpackAspectConfig> config;
-  Ref<Collider> selfCollider;  // its trigger
+  Ref<Collider> selfCollider;  // its trigger; its own collider when unset
   float timeToAppear = 30;
   Ref<GameObject> visualTransform;  // the backpack model
   Ref<Animator> selfAnimator;

@@ -8,10 +8,14 @@ class RidingMount : public Behaviour {
  public:
   Ref<GameObject> mount;  // shown while riding
   Ref<Animator> animator;
+  Ref<GameObject> rider;  // the figure, raised onto the mount's back while riding
+  float riderLift = 0.45f;
 
   template <class D> static void Describe(D& d) {
     d("mount", &RidingMount::mount);
     d("animator", &RidingMount::animator);
+    d("rider", &RidingMount::rider);
+    d("riderLift", &RidingMount::riderLift);
   }
 
   void SetMounted(bool mounted);

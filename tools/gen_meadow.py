@@ -253,6 +253,21 @@ LEVELS = {
     ]),
 }
 
+# The boosts and rewards of a meadow level: chest spots, a resource generator (its kind; a generator's
+# pile is kept under its kind, so each level of a biome has another), the backpack offer, the pig's home.
+EXTRAS = {
+    "Meadow_1": {"chests": [[0, 0, -8], [-3, 0, -14], [8, 0, -14], [-17, 0, -15], [17, 0, -15], [-17, 0, 14],
+                            [17, 0, 14], [0, 0, 17]],
+                 "generator": ("Logs", [-3, 0, -4]), "backpack": [3, 0, -6], "pig": [15, 0, -15]},
+    "Meadow_2": {"chests": [[-16, 0, -16], [8, 0, -17], [17, 0, 15], [-17, 0, 0], [3, 0, 0], [-8, 0, 4],
+                            [12, 0, 16], [17, 0, -17]],
+                 "generator": ("Stone", [-16, 0, -4]), "backpack": [-8, 0, -13], "pig": [17, 0, 9]},
+    "Meadow_3": {"chests": [[-6, 0, -18], [19, 0, -19], [-19, 0, -4], [19, 0, 4], [-3, 0, 0], [6, 0, 19],
+                            [-20, 0, 20], [20, 0, -14]],
+                 "generator": ("Sand", [-8, 0, -3]), "backpack": [7, 0, -9], "pig": [-4, 0, -19]},
+}
+EXTRA_COMMENT = "Placed by tools/gen_meadow.py (EXTRAS)."
+
 # Endgame level: the meadow level whose scene it plays, mirrored left to right.
 ENDGAME_SCENES = {"Endless_1": "Meadow_1", "Endless_2": "Meadow_2"}
 # The first level's tutorial teaches once: the endgame copies of its scene leave it out.
@@ -327,6 +342,30 @@ def mirrored_scene(level, source):
     return doc
 
 
+def extra_objects(level):
+    extras = EXTRAS[level]
+    spots = [level + "_ChestSpot" + str(i) for i in range(len(extras["chests"]))]
+    objects = [{"name": name, "position": at, "comment": EXTRA_COMMENT} for name, at in zip(spots, extras["chests"])]
+    objects.append({"name": level + "_Chests", "comment": EXTRA_COMMENT, "components": [
+        {"type": "ChestSpawner", "rate": 0.5, "transforms": spots,
+         "chestConfigs": ["Configs/Chests/WoodChest", "Configs/Chests/CoinChest"]}]})
+    kind, at = extras["generator"]
+    objects.append({"name": level + "_Generator", "template": "Templates/Production/ResourceGenerator", "position": at,
+                    "comment": EXTRA_COMMENT,
+                    "components": [{"type": "ResourcesGenerator", "thingConfig": "Things/" + kind}]})
+    objects.append({"name": level + "_BackpackOffer", "template": "Templates/Production/BackpackOffer",
+                    "position": extras["backpack"], "comment": EXTRA_COMMENT})
+    return objects
+
+
+def with_extras(level):
+    """The meadow level's scene with its extras in place of the ones it had."""
+    with open(os.path.join(ASSETS, "Scenes", level + ".json")) as f:
+        doc = json.load(f)
+    doc["objects"] = [o for o in doc["objects"] if o.get("comment") != EXTRA_COMMENT] + extra_objects(level)
+    return doc
+
+
 def level_info(level, main_name):
     path = os.path.join(ASSETS, "Levels", level + ".json")
     with open(path) as f:
@@ -336,6 +375,8 @@ def level_info(level, main_name):
 
 
 def main():
+    for level in EXTRAS:
+        write("Scenes/" + level + ".json", with_extras(level))
     for level, (main_name, build, description, stage_names, sites) in LEVELS.items():
         model = build()
         biome = biome_of(level)
