@@ -38,7 +38,7 @@ void BackPackSpawner::Awake() {
   });
   if (auto* panel = FindObjectOfType<IObjectInfosPanel>(true))
     if (GameObject* made = panel->AddElement(flowingPrefab, &transform(), true))
-      flowingUIElement = made->GetComponent<RewardedFlowingUIElement>();
+      flowingUIElement = made->GetComponentInChildren<RewardedFlowingUIElement>(true);
   if (flowingUIElement) {
     Ref<CharacterAspectsController> aspects = aspectsContainer;
     flowingUIElement->Initialize(Sdk::Localize("X2_E_SIZE"), RewardType::BackPack, [aspects] {

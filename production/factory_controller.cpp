@@ -25,6 +25,7 @@
 #include "things/thing_position_helper.h"
 #include "things/thing_sizes.h"
 #include "things/things_position_manager.h"
+#include "ui/ads_bonuses_block_panel.h"
 
 namespace by {
 
@@ -104,6 +105,7 @@ void FactoryController::Start() {
 }
 
 void FactoryController::FollowSeveralFactoriesBoost() {
+  if (auto* bonusBar = FindObjectOfType<AdsBonusesBlockPanel>()) bonusBar->ActivateSeveralFactories();
   auto* aspects = CharacterAspectsController::OfPlayer();
   if (!aspects) return;
   aspectsSubscription_ = aspects->OnAspectAdded.Subscribe(this, [this](BaseAspect& aspect) {

@@ -61,7 +61,7 @@ void ResourcesGenerator::Start() {
   if (auto* panel = FindObjectOfType<IObjectInfosPanel>(true)) {
     Transform* target = targetTransform ? &targetTransform->transform() : &transform();
     uiInfoObject_ = panel->AddElement(uiPrefab, target, true);
-    uiInfoElement = uiInfoObject_ ? uiInfoObject_->GetComponent<IResourceGeneratorElement>() : nullptr;
+    uiInfoElement = uiInfoObject_ ? uiInfoObject_->GetComponentInChildren<IResourceGeneratorElement>(true) : nullptr;
     if (uiInfoElement) {
       uiInfoElement->Initialize(*this);
       uiInfoElement->HideImmediatelly();
