@@ -11,6 +11,7 @@ namespace by {
 BY_COMPONENT(ToolsVisualController);
 
 void ToolsVisualController::Awake() {
+  if (!Game::initialized()) return;  // a figure shown outside the game keeps its tools' look
   auto& upgrades = Game::CharacterUpgradesController();
   upgradeSubscription_ = upgrades.OnUpgradeIncreased.Subscribe(this, [this](UpgradeType t) { OnUpgradeIncreased(t); });
   OnUpgradeIncreased(UpgradeType::MineExtraChance);
