@@ -1,7 +1,9 @@
 #include "aspects/back_pack_spawner.h"
 
+#include "ads/ads_bonus_behaviour_controller.h"
+#include "ads/rewarded_controller.h"
 #include "aspects/character_aspects_controller.h"
-#include "aspects/rewarded_boosts.h"
+#include "core/game.h"
 #include "core/user_unit.h"
 #include "platform/anim/tween.h"
 #include "platform/core/time.h"
@@ -46,11 +48,14 @@ void BackPackSpawner::Awake() {
     });
     flowingUIElement->Deactivate();
   }
+  // The last-chain rule holds only while the remote settings do not say to ignore it.
+  useOnlyOnLastChain = useOnlyOnLastChain && !Game::RewardedController().Info().IgnoreLastChainBehaviour;
   if (useOnlyOnLastChain) questsController = FindObjectOfType<QuestsController>();
 }
 
 void BackPackSpawner::Start() {
-  if (!aspectsContainer || !RewardedBoosts::RewardAvaileable(RewardType::BackPack) ||
+  if (!aspectsContainer || !Game::AdsBonusBehaviourController().RemoteData().UseInGameElements ||
+      !Game::RewardedController().RewardAvaileable(RewardType::BackPack) ||
       aspectsContainer->HasAspectOfType(AspectType::Backpack))
     gameObject().SetActive(false);
 }

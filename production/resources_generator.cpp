@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "aspects/rewarded_boosts.h"
+#include "ads/rewarded_controller.h"
 #include "core/game.h"
 #include "core/save_records.h"
 #include "core/saves_controller.h"
@@ -20,6 +20,7 @@
 #include "things/scene_lookup.h"
 #include "things/thing_position_helper.h"
 #include "things/things_position_manager.h"
+#include "ui/rewarded_offer.h"
 
 namespace by {
 
@@ -54,7 +55,7 @@ void ResourcesGenerator::Awake() {
 
 void ResourcesGenerator::Start() {
   SavableObjectBase::Start();
-  if (!RewardedBoosts::RewardAvaileable(RewardType::GenerateResources)) {
+  if (!Game::RewardedController().RewardAvaileable(RewardType::GenerateResources)) {
     gameObject().SetActive(false);
     return;
   }
@@ -73,7 +74,7 @@ void ResourcesGenerator::Start() {
 void ResourcesGenerator::OnTriggerEnter(Collider* other) {
   if (!IsPlayer(other) || !uiInfoObject_ || !uiInfoElement) return;
   uiInfoElement->Show();
-  RewardedBoosts::ReportOffer(RewardType::GenerateResources);
+  RewardedOffer::ReportOffer(RewardType::GenerateResources);
 }
 
 void ResourcesGenerator::OnTriggerExit(Collider* other) {

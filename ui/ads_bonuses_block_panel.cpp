@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "ads/ads_bonus_behaviour_controller.h"
 #include "aspects/character_aspects_controller.h"
+#include "core/game.h"
 #include "platform/anim/tween.h"
 #include "platform/core/registry.h"
 #include "platform/ui/rect_transform.h"
@@ -28,7 +30,7 @@ bool AdsBonusesBlockPanel::JoinsLater(AspectType type) {
 
 void AdsBonusesBlockPanel::Start() {
   auto* aspects = CharacterAspectsController::OfPlayer();
-  if (!aspects) {
+  if (!aspects || !Game::AdsBonusBehaviourController().RemoteData().UseAdsPanel) {
     Deactivate();
     return;
   }

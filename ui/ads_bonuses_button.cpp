@@ -1,7 +1,9 @@
 #include "ui/ads_bonuses_button.h"
 
+#include "ads/rewarded_controller.h"
+#include "aspects/aspect_reward.h"
 #include "aspects/character_aspects_controller.h"
-#include "aspects/rewarded_boosts.h"
+#include "core/game.h"
 #include "platform/core/registry.h"
 #include "platform/sdk/sdk.h"
 
@@ -32,11 +34,11 @@ void AdsBonusesButton::Initialize(CharacterAspectsController& controller) {
 
 void AdsBonusesButton::ShowAds() {
   if (activeAspect && !activeAspect->IsFinished()) return;
-  const RewardType reward = RewardedBoosts::AspectTypeToReward(aspectType);
-  if (!RewardedBoosts::RewardReady(reward)) return;
+  const RewardType reward = AspectTypeToReward(aspectType);
+  if (!Game::RewardedController().RewardReady(reward)) return;
   Ref<CharacterAspectsController> aspects = aspectsController;
   const by::AspectType type = aspectType;
-  RewardedBoosts::ShowRewarded(reward, [aspects, type](bool watched) {
+  Game::RewardedController().ShowRewarded(reward, [aspects, type](bool watched) {
     if (watched && aspects) aspects->AddAspect(type, true);
   });
 }

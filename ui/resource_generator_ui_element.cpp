@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "aspects/rewarded_boosts.h"
+#include "ads/rewarded_controller.h"
+#include "core/game.h"
 #include "platform/core/format.h"
 #include "platform/core/registry.h"
 #include "production/resources_generator.h"
@@ -32,12 +33,12 @@ void ResourceGeneratorUIElement::Initialize(ResourcesGenerator& generator) {
 
 void ResourceGeneratorUIElement::OnPressReward() {
   if (!resourcesGenerator || !resourcesGenerator->AbleAddThings() ||
-      !RewardedBoosts::RewardReady(RewardType::GenerateResources)) {
+      !Game::RewardedController().RewardReady(RewardType::GenerateResources)) {
     if (adsNotReadyAnimator) adsNotReadyAnimator->Play("Show", 0);
     return;
   }
   Ref<ResourcesGenerator> generator = resourcesGenerator;
-  RewardedBoosts::ShowRewarded(RewardType::GenerateResources, [generator](bool watched) {
+  Game::RewardedController().ShowRewarded(RewardType::GenerateResources, [generator](bool watched) {
     if (watched && generator) generator->AddThings();
   });
 }

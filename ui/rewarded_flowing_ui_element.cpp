@@ -1,6 +1,7 @@
 #include "ui/rewarded_flowing_ui_element.h"
 
-#include "aspects/rewarded_boosts.h"
+#include "ads/rewarded_controller.h"
+#include "core/game.h"
 #include "platform/core/registry.h"
 
 namespace by {
@@ -14,12 +15,12 @@ void RewardedFlowingUIElement::Initialize(const std::string& name, RewardType ty
 }
 
 void RewardedFlowingUIElement::OnPressReward() {
-  if (!RewardedBoosts::RewardReady(rewardType_)) {
+  if (!Game::RewardedController().RewardReady(rewardType_)) {
     if (adsNotReadyAnimator) adsNotReadyAnimator->Play("Show", 0);
     return;
   }
   Ref<RewardedFlowingUIElement> self(this);
-  RewardedBoosts::ShowRewarded(rewardType_, [self](bool watched) {
+  Game::RewardedController().ShowRewarded(rewardType_, [self](bool watched) {
     if (watched && self && self->onCompleted) self->onCompleted();
   });
 }

@@ -30,14 +30,15 @@ struct AspectsTest : ::testing::Test {
     Game::ResetForTests();
   }
 
-  // The character with a backpack of 10, its movement and its boosts, then the given objects.
-  void Load(const std::string& objects = "") {
+  // The character with a backpack of 10, its movement, its boosts and `playerParts`, then the given objects.
+  void Load(const std::string& objects = "", const std::string& playerParts = "") {
     w.LoadSceneText(R"({"objects": [{"name": "Things", "components": [{"type": "ThingsPositionManager"}]},
       {"name": "Player", "components": [
         {"type": "CharacterController", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8},
         {"type": "UserUnit"}, {"type": "PlayerMovement", "speed": 5},
         {"type": "BackPackController", "defaultThingsCount": 10, "thingContainerType": "UserUnit"},
-        {"type": "CharacterAspectsController", "characterAspects": "Configs/CharacterAspects"}]})" +
+        {"type": "CharacterAspectsController", "characterAspects": "Configs/CharacterAspects"})" +
+                    playerParts + "]}" +
                     (objects.empty() ? "" : "," + objects) + "]}");
     w.Step();
   }

@@ -1,6 +1,7 @@
 // Offers of boosts: the backpack lying in the level and the bonus bar's buttons start their boost only
 // when the rewarded advertisement was watched to its end, and go once the boost runs.
 #include "aspects/back_pack_spawner.h"
+#include "ads/ads_bonus_behaviour_controller.h"
 #include "aspects_kit.h"
 #include "ui/ads_bonuses_block_panel.h"
 #include "ui/rewarded_flowing_ui_element.h"
@@ -66,7 +67,9 @@ TEST_F(BackpackOffer, ItIsNotThereWhenTheBoostRunsFromAnEarlierLevel) {
 }
 
 struct BonusBar : test::AspectsTest {
-  void LoadBar() {
+  void LoadBar(bool useAdsPanel = true) {
+    Game::AdsBonusBehaviourController().ApplyRemoteDocument(useAdsPanel ? R"({"UseAdsPanel": true})"
+                                                                         : R"({"UseAdsPanel": false})");
     std::string buttons, names;
     for (const char* type : {"EnchantedTools", "Backpack", "RidingAnimal", "UpgradeSeveralFactories"}) {
       buttons += std::string(buttons.empty() ? "" : ",") + R"({"name": ")" + type +
@@ -99,6 +102,11 @@ TEST_F(BonusBar, AButtonStartsItsBoostOnlyForAWatchedAdvertisementAndThenLeavesT
   EXPECT_EQ(Bar().ButtonsStack().size(), 2u);
   w.StepSeconds(0.4);
   EXPECT_FALSE(ButtonOf("RidingAnimal").gameObject().activeSelf());
+}
+
+TEST_F(BonusBar, TheBarIsOffUnlessTheRemoteSettingsUseIt) {
+  LoadBar(false);
+  EXPECT_EQ(w.Find("Bar"), nullptr);
 }
 
 TEST_F(BonusBar, TheSeveralFactoriesButtonJoinsOncePerLevel) {

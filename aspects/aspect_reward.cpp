@@ -1,19 +1,8 @@
-#include "aspects/rewarded_boosts.h"
+#include "aspects/aspect_reward.h"
 
 #include "platform/core/log.h"
-#include "ui/rewarded_offer.h"
 
-namespace by::RewardedBoosts {
-
-bool RewardAvaileable(RewardType) { return true; }
-
-bool RewardReady(RewardType type) { return RewardedOffer::RewardReady(type); }
-
-void ShowRewarded(RewardType type, std::function<void(bool)> onShowed) {
-  RewardedOffer::ShowRewarded(type, std::move(onShowed));
-}
-
-void ReportOffer(RewardType type) { RewardedOffer::ReportOffer(type); }
+namespace by {
 
 RewardType AspectTypeToReward(AspectType aspect) {
   switch (aspect) {
@@ -27,4 +16,4 @@ RewardType AspectTypeToReward(AspectType aspect) {
   return RewardType::EnchantedTool;
 }
 
-}  // namespace by::RewardedBoosts
+}  // namespace by
