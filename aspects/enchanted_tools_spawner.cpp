@@ -27,8 +27,10 @@ void EnchantedToolsSpawner::Start() {
   useOnlyOnLastChain = useOnlyOnLastChain && !Game::RewardedController().Info().IgnoreLastChainBehaviour;
   if (useOnlyOnLastChain) questsController = FindObjectOfType<QuestsController>();
   FindSceneService(positionManager);
+  // The unit has one hook: whoever set it before keeps being called.
   Ref<EnchantedToolsSpawner> self(this);
-  unit->OnSpawnItem = [self] {
+  unit->OnSpawnItem = [self, before = unit->OnSpawnItem] {
+    if (before) before();
     if (self) self->OnMinedItem();
   };
   attemptsToShow = config->AttemptsToFirstAppear;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 
+#include "autoplay/chest_detour.h"
 #include "autoplay/wants.h"
 #include "mining/i_mining_zone.h"
 #include "production/things_pattern.h"
@@ -187,6 +188,7 @@ Look Look::Unfocused() const {
 
 Goal ChooseGoal(const Look& look, const Avoided& avoided) {
   if (!look.player.backpack) return {};
+  if (Goal g = ChestOnTheWay(look.player, avoided); g.kind != Goal::Kind::None) return g;
   // What the active quest asks first; when it leaves nothing to do (its source used up, the backpack full
   // of other things), the level as a whole.
   if (Goal g = ChooseFor(look, avoided); g.kind != Goal::Kind::None || look.quest.kind == QuestView::Kind::None)
@@ -251,6 +253,7 @@ bool WorthKeeping(const Goal& goal, const Look& look) {
              wants.Shortfall(goal.thing) > 0;
     }
     case Goal::Kind::Dump: return !pack.IsEmpty();
+    case Goal::Kind::Open: return ChestStillClosed(goal);
     case Goal::Kind::None: break;
   }
   return false;
@@ -263,6 +266,7 @@ const char* GoalName(Goal::Kind kind) {
     case Goal::Kind::Feed: return "feed";
     case Goal::Kind::Collect: return "collect";
     case Goal::Kind::Dump: return "dump";
+    case Goal::Kind::Open: return "open";
     case Goal::Kind::None: break;
   }
   return "look";

@@ -29,7 +29,7 @@ struct Look {
 };
 
 struct Goal {
-  enum class Kind { None, Mine, Deliver, Feed, Collect, Dump };
+  enum class Kind { None, Mine, Deliver, Feed, Collect, Dump, Open };
   Kind kind = Kind::None;
   Ref<GameObject> target;              // the zone, the building or the factory
   Ref<Collider> area;                  // where the character stands to do it (none for mining)

@@ -5,6 +5,7 @@
 #include "core/user_unit.h"
 #include "platform/anim/tween.h"
 #include "platform/core/random.h"
+#include "platform/core/trace.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "things/drop_item_controller.h"
@@ -44,6 +45,8 @@ void Chest::OnTriggerEnter(Collider* other) {
 void Chest::OpenChest() {
   if (isOpened) return;
   isOpened = true;
+  const Vec3 at = transform().position();
+  Trace::Event("chest_opened", {{"x", at.x}, {"z", at.z}});
   OnOpened.SafeInvoke(*this);
   Transform& self = transform();
   Sequence s = Tween::NewSequence();

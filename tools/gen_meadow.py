@@ -256,7 +256,7 @@ LEVELS = {
 # The boosts and rewards of a meadow level: chest spots, a resource generator (its kind; a generator's
 # pile is kept under its kind, so each level of a biome has another), the backpack offer, the pig's home.
 EXTRAS = {
-    "Meadow_1": {"chests": [[0, 0, -8], [-3, 0, -14], [8, 0, -14], [-17, 0, -15], [17, 0, -15], [-17, 0, 14],
+    "Meadow_1": {"chests": [[8.5, 0, -1.5], [-3, 0, -14], [8, 0, -14], [-17, 0, -15], [17, 0, -15], [-17, 0, 14],
                             [17, 0, 14], [0, 0, 17]],
                  "generator": ("Logs", [-3, 0, -4]), "backpack": [3, 0, -6], "pig": [15, 0, -15]},
     "Meadow_2": {"chests": [[-16, 0, -16], [8, 0, -17], [17, 0, 15], [-17, 0, 0], [3, 0, 0], [-8, 0, 4],
