@@ -5,6 +5,7 @@
 #include "aspects/character_aspects_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/ui/rect_transform.h"
 
 namespace by {
 
@@ -44,9 +45,15 @@ void AspectsVisualController::OnAspectAdded(BaseAspect& aspect) {
     element = made->GetComponent<AspectVisualElement>();
   }
   if (!element) return;
-  element->transform().SetAsLastSibling();
   element->Show(aspect, *sprite);
   activeElements.push_back(element);
+  LayOut();
+}
+
+void AspectsVisualController::LayOut() {
+  for (size_t i = 0; i < activeElements.size(); ++i)
+    if (auto* rect = activeElements[i] ? activeElements[i]->gameObject().GetComponent<RectTransform>() : nullptr)
+      rect->anchoredPosition = Vec2(-static_cast<float>(i) * spacing, 0);
 }
 
 void AspectsVisualController::OnAspectRemoved(BaseAspect& aspect) {
@@ -59,6 +66,7 @@ void AspectsVisualController::OnAspectRemoved(BaseAspect& aspect) {
   element->Release();
   element->gameObject().SetActive(false);
   cachedElements.push_back(element);
+  LayOut();
 }
 
 }  // namespace by

@@ -25,8 +25,10 @@ class AspectsVisualController : public Behaviour {
 
   TemplateRef elementPrefab;
   std::vector<AspectImageInfo> aspectsInfo;
+  float spacing = 134;  // from one element to the next, leftwards from the right edge
 
   template <class D> static void Describe(D& d) {
+    d("spacing", &AspectsVisualController::spacing);
     d("elementPrefab", &AspectsVisualController::elementPrefab);
     d("aspectsInfo", &AspectsVisualController::aspectsInfo);
   }
@@ -41,6 +43,7 @@ class AspectsVisualController : public Behaviour {
   void OnAspectAdded(BaseAspect& aspect);
   void OnAspectRemoved(BaseAspect& aspect);
   const std::string* SpriteOf(AspectType type) const;
+  void LayOut();
 
   Ref<CharacterAspectsController> aspectsController;
   std::vector<Ref<AspectVisualElement>> activeElements;
