@@ -355,6 +355,8 @@ def extra_objects(level):
                     "components": [{"type": "ResourcesGenerator", "thingConfig": "Things/" + kind}]})
     objects.append({"name": level + "_BackpackOffer", "template": "Templates/Production/BackpackOffer",
                     "position": extras["backpack"], "comment": EXTRA_COMMENT})
+    objects.append({"name": level + "_PigHome", "template": "Templates/Production/PigHome",
+                    "position": extras["pig"], "comment": EXTRA_COMMENT})
     return objects
 
 

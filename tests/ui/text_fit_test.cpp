@@ -63,6 +63,12 @@ std::vector<Composed> ComposedTexts() {
   plain("BackpackPlus", "CURRENT_SLOTS", {"99"});
   plain("UpgradesStripText", "MAX_LEVEL_REACHED");
   plain("SaveFailedText", "PROGRESS_NOT_SAVED");
+  // The bonus bar's buttons name their boost.
+  plain("BonusToolsText", "X2_E_DROP");
+  plain("BonusBackpackText", "X2_E_SIZE");
+  plain("BonusRidingText", "MEGA_E_SPEED");
+  plain("BonusFarmersText", "X2_E_FARMERS");
+  plain("BonusFactoriesText", "ASPECT_FACTORIES");
   // The quest card: a verb and what it is about, as the quests write them.
   auto quest = [&](std::vector<std::string> keys, std::function<std::string(const json&)> f) {
     out.push_back({"QuestText", std::move(keys), std::move(f)});
@@ -88,8 +94,7 @@ std::vector<Composed> ComposedTexts() {
 
 // Keys that no box of the interface shows yet (their panels are still to come). A key shown somewhere
 // must leave this list.
-const std::set<std::string> kNotShownYet = {"MIN", "SEC", "MEGA_E_SPEED", "X2_E_SIZE", "X2_E_DROP", "X2_E_FARMERS",
-                                            "AD_IN_CURRENT", "BACKPACK", "AVAILEABLE_ON_CURRENT", "QUEST"};
+const std::set<std::string> kNotShownYet = {"MIN", "SEC", "AD_IN_CURRENT", "BACKPACK", "AVAILEABLE_ON_CURRENT", "QUEST"};
 
 std::vector<std::string> Languages() {
   std::vector<std::string> out;
