@@ -12,10 +12,7 @@ enum class AspectType {
   UpgradeSeveralFactories = 4,
 };
 
-template <>
-struct EnumNames<AspectType> {
-  static const std::vector<std::pair<AspectType, const char*>>* Get();
-};
+template <> struct EnumNames<AspectType> { static const std::vector<std::pair<AspectType, const char*>>* Get(); };
 
 }  // namespace by
 

@@ -33,10 +33,8 @@ void BackPackSpawner::Awake() {
   aspectsContainer->OnAspectAdded.Subscribe(this, [this](BaseAspect& aspect) {
     if (aspect.AspectType() != AspectType::Backpack) return;
     if (flowingUIElement) flowingUIElement->Deactivate();
-    if (isActive)
-      RemoveOffer();
-    else
-      gameObject().SetActive(false);
+    if (isActive) RemoveOffer();
+    else gameObject().SetActive(false);
   });
   if (auto* panel = FindObjectOfType<IObjectInfosPanel>(true))
     if (GameObject* made = panel->AddElement(flowingPrefab, &transform(), true))

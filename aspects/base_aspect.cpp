@@ -7,9 +7,7 @@ namespace by {
 
 std::string AspectConfig::GetMultiplyDescriptionText() const { return Sdk::Localize(MultiplyDescriptionText); }
 
-void LogConfigMismatch(const AspectConfig& config) {
-  Log::Error("Mistmatch casting type of config! " + config.name);
-}
+void LogConfigMismatch(const AspectConfig& config) { Log::Error("Mistmatch casting type of config! " + config.name); }
 
 void BaseAspect::Refresh(const AspectConfig& config) {
   MaxDuration = config.Duration;

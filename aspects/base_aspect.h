@@ -16,7 +16,7 @@ class BaseAspect;
 class AspectConfig : public Asset {
  public:
   float Duration = 60;
-  bool IsInfinite = false;  // does not count down; dropped when the level finishes
+  bool IsInfinite = false;              // does not count down; dropped when the level finishes
   std::string DescriptionName;          // localisation key of the name
   std::string DescriptionText;          // shown as it stands
   std::string MultiplyDescriptionText;  // localisation key of the effect line
@@ -75,8 +75,7 @@ class BaseAspect {
   GameObject& owner_;
 };
 
-template <class C>
-const C* BaseAspect::OwnConfig(const AspectConfig& config) {
+template <class C> const C* BaseAspect::OwnConfig(const AspectConfig& config) {
   auto* own = dynamic_cast<const C*>(&config);
   if (!own) LogConfigMismatch(config);
   return own;

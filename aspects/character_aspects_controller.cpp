@@ -42,8 +42,8 @@ CharacterAspectsController* CharacterAspectsController::OfPlayer() {
 }
 
 void CharacterAspectsController::Start() {
-  stateSubscription_ =
-      InGameControllerBase::Follow(*this, [this](GameState s) { OnChangeInGameState(s); }, false);
+  stateSubscription_ = InGameControllerBase::Follow(
+      *this, [this](GameState s) { OnChangeInGameState(s); }, false);
   nextSaveTime = autoSaveDelay;
   Restore();
 }

@@ -9,8 +9,8 @@ namespace by {
 class EnchantedToolsAspectConfig : public AspectConfig {
  public:
   int EnchantedMultiplier = 5;
-  int AttemptsToFirstAppear = 15;  // mined items before the first offer
-  float LifeTime = 20;             // seconds an offered tool stays
+  int AttemptsToFirstAppear = 15;               // mined items before the first offer
+  float LifeTime = 20;                          // seconds an offered tool stays
   std::vector<int> RangeToNextAppears{10, 20};  // mined items before the next offer: [first, second)
   float DropRadius = 2;
   ThingConfigPtr Thing;  // the offered tool

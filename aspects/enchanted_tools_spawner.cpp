@@ -21,7 +21,8 @@ BY_COMPONENT(EnchantedToolsSpawner);
 void EnchantedToolsSpawner::Start() {
   auto* unit = gameObject().GetComponent<MiningUnit>();
   aspectsController = gameObject().GetComponent<CharacterAspectsController>();
-  if (!config || !unit || !aspectsController || !Game::RewardedController().RewardAvaileable(RewardType::EnchantedTool) ||
+  if (!config || !unit || !aspectsController ||
+      !Game::RewardedController().RewardAvaileable(RewardType::EnchantedTool) ||
       !Game::AdsBonusBehaviourController().RemoteData().UseInGameElements)
     return;
   useOnlyOnLastChain = useOnlyOnLastChain && !Game::RewardedController().Info().IgnoreLastChainBehaviour;
@@ -58,7 +59,8 @@ void EnchantedToolsSpawner::OnMinedItem() {
 void EnchantedToolsSpawner::DropTool() {
   if (!config->Thing) return;
   const Vec3 at = transform().position();
-  if (!spawnedThing || spawnedThing->IsDestroyed()) spawnedThing = config->Thing->CrateOne(at + Vec3{0, 1, 0}, kIdentity);
+  if (!spawnedThing || spawnedThing->IsDestroyed())
+    spawnedThing = config->Thing->CrateOne(at + Vec3{0, 1, 0}, kIdentity);
   if (GameObject* visual = spawnedThing->Visual()) {
     visual->SetActive(true);
     visual->transform().SetLocalScale(Vec3{1});
@@ -67,8 +69,7 @@ void EnchantedToolsSpawner::DropTool() {
   Vec3 direction{Random::Range(-1.0f, 1.0f), 0, Random::Range(-1.0f, 1.0f)};
   direction = glm::length(direction) > 0 ? glm::normalize(direction) : Vec3{0};
   Transform* owner = positionManager ? &positionManager->transform() : nullptr;
-  const Vec3 local = at + Vec3{0, 0.5f, 0} + direction * config->DropRadius -
-                     (owner ? owner->position() : Vec3{0});
+  const Vec3 local = at + Vec3{0, 0.5f, 0} + direction * config->DropRadius - (owner ? owner->position() : Vec3{0});
   ThingsPositionManager::FlyOrPlace(positionManager.get(), spawnedThing, owner, local, Vec3{0}, Vec3{1}, std::nullopt,
                                     true);
   if (GameObject* visual = spawnedThing->Visual())

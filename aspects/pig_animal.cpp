@@ -31,7 +31,8 @@ void PigAnimal::Arm(PigState state, Transform& destination) {
 void PigAnimal::HeadFor(Vec3 to) {
   const Vec3 d = to - transform().position();
   // To the player: stop a little short of it; home: right on it.
-  goal = pigState == PigState::MoveToPlayer && glm::length(d) > offsetRadius ? to - glm::normalize(d) * offsetRadius : to;
+  goal =
+      pigState == PigState::MoveToPlayer && glm::length(d) > offsetRadius ? to - glm::normalize(d) * offsetRadius : to;
 }
 
 float PigAnimal::SqrDistanceTo(Vec3 point) const {

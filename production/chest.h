@@ -15,7 +15,7 @@ class DropItemController;
 class Chest : public Behaviour {
  public:
   float dropRadius = 2;
-  Ref<GameObject> topTransform;  // the lid
+  Ref<GameObject> topTransform;            // the lid
   Ref<SoundEventReceiver> soundsReceiver;  // the object's own when unset
   SoundEventPtr chestOpening;
   std::shared_ptr<by::ChestConfig> ChestConfig;  // set by the config that made it

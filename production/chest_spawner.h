@@ -14,7 +14,7 @@ class ChestSpawner : public SavableObjectBase {
  public:
   std::vector<std::shared_ptr<ChestConfig>> chestConfigs;
   std::vector<Ref<GameObject>> transforms;  // the spots
-  float rate = 0.5f;  // share of the spots that get a chest
+  float rate = 0.5f;                        // share of the spots that get a chest
 
   template <class D> static void Describe(D& d) {
     d("chestConfigs", &ChestSpawner::chestConfigs);

@@ -128,8 +128,8 @@ Transform& ResourcesGenerator::Root() { return thingsRoot ? thingsRoot->transfor
 void ResourcesGenerator::AddThing(const ThingPtr& thing, bool) {
   if (!thing) return;
   FindSceneService(positionManager);
-  const Vec3 cell = ThingPositionHelper::OneDirectionPill(static_cast<int>(things.size()), itemStockOffset,
-                                                          stuckSize, stuckSize);
+  const Vec3 cell =
+      ThingPositionHelper::OneDirectionPill(static_cast<int>(things.size()), itemStockOffset, stuckSize, stuckSize);
   ThingsPositionManager::FlyOrPlace(positionManager.get(), thing, &Root(), cell, Vec3{0}, itemStockSize);
   things.push_back(thing);
   OnChange.Invoke();
@@ -145,12 +145,13 @@ ThingPtr ResourcesGenerator::GetThing(const by::ThingConfig*) {
 }
 
 bool ResourcesGenerator::ContainsThing(const by::ThingConfig* kind) const {
-  return std::any_of(things.begin(), things.end(), [kind](const ThingPtr& t) { return !kind || t->Config().get() == kind; });
+  return std::any_of(things.begin(), things.end(),
+                     [kind](const ThingPtr& t) { return !kind || t->Config().get() == kind; });
 }
 
 int ResourcesGenerator::CountOfThings(const by::ThingConfig* kind) const {
-  return static_cast<int>(
-      std::count_if(things.begin(), things.end(), [kind](const ThingPtr& t) { return !kind || t->Config().get() == kind; }));
+  return static_cast<int>(std::count_if(things.begin(), things.end(),
+                                        [kind](const ThingPtr& t) { return !kind || t->Config().get() == kind; }));
 }
 
 void ResourcesGenerator::AddThings() {

@@ -19,7 +19,7 @@ class ThingsPositionManager;
 
 class ResourcesGenerator : public SavableObjectBase, public IThingContainer {
  public:
-  static constexpr int kBurst = 9;            // things per burst of a batch
+  static constexpr int kBurst = 9;             // things per burst of a batch
   static constexpr float kBurstPause = 0.45f;  // real seconds between bursts
 
   int maxItemsCount = 100;

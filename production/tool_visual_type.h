@@ -6,8 +6,7 @@ namespace by {
 
 enum class ToolVisualType { Wooden = 0, Enchanted = 1, Stone = 2, Iron = 3 };
 
-template <>
-struct EnumNames<ToolVisualType> {
+template <> struct EnumNames<ToolVisualType> {
   static const std::vector<std::pair<ToolVisualType, const char*>>* Get();
 };
 

@@ -72,10 +72,8 @@ void AdsBonusesBlockPanel::OnActivated(AdsBonusesButton& button) {
   if (it == buttonsStack.end()) return;
   buttonsStack.erase(it);
   RectTransform* rect = RectOf(button);
-  if (rect && button.gameObject().activeInHierarchy())
-    SlideTo(button, rect->anchoredPosition - Vec2(kSlide, 0), true);
-  else
-    button.Deactivate();
+  if (rect && button.gameObject().activeInHierarchy()) SlideTo(button, rect->anchoredPosition - Vec2(kSlide, 0), true);
+  else button.Deactivate();
   Layout(true);
 }
 
@@ -86,7 +84,8 @@ void AdsBonusesBlockPanel::OfferOnce(AspectType type, bool& offered) {
     if (!button || button->AspectType() != type || button->IsAspectActive()) continue;
     buttonsStack.push_back(button);
     button->gameObject().SetActive(true);
-    if (RectTransform* rect = RectOf(*button)) rect->anchoredPosition = PositionOf(buttonsStack.size() - 1) - Vec2(kSlide, 0);
+    if (RectTransform* rect = RectOf(*button))
+      rect->anchoredPosition = PositionOf(buttonsStack.size() - 1) - Vec2(kSlide, 0);
     Layout(true);
     return;
   }

@@ -11,7 +11,7 @@ namespace by {
 
 class AdsBonusesBlockPanel : public Behaviour {
  public:
-  static constexpr float kSlide = 180;          // how far a button slides out, in the bar's units
+  static constexpr float kSlide = 180;  // how far a button slides out, in the bar's units
   static constexpr float kSlideSeconds = 0.3f;
 
   std::vector<Ref<AdsBonusesButton>> adsButtons;

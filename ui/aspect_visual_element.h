@@ -10,7 +10,7 @@ class AspectVisualElement : public Behaviour {
  public:
   Ref<Image> mainImage;  // filled radially by the time left
   Ref<Image> backImage;
-  Ref<Text> timeText;    // whole seconds left; empty for an endless boost
+  Ref<Text> timeText;  // whole seconds left; empty for an endless boost
 
   template <class D> static void Describe(D& d) {
     d("mainImage", &AspectVisualElement::mainImage);

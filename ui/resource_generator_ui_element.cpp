@@ -24,10 +24,8 @@ void ResourceGeneratorUIElement::Initialize(ResourcesGenerator& generator) {
   if (plusText) plusText->SetText(Fmt("+{0}", generator.ItemsPerAsk()));
   if (iconImage) {
     const auto& kind = generator.ThingConfig();
-    if (kind && !kind->Icon.empty())
-      iconImage->sprite = kind->Icon;
-    else
-      iconImage->gameObject().SetActive(false);
+    if (kind && !kind->Icon.empty()) iconImage->sprite = kind->Icon;
+    else iconImage->gameObject().SetActive(false);
   }
 }
 

@@ -38,8 +38,7 @@ struct AspectsTest : ::testing::Test {
         {"type": "UserUnit"}, {"type": "PlayerMovement", "speed": 5},
         {"type": "BackPackController", "defaultThingsCount": 10, "thingContainerType": "UserUnit"},
         {"type": "CharacterAspectsController", "characterAspects": "Configs/CharacterAspects"})" +
-                    playerParts + "]}" +
-                    (objects.empty() ? "" : "," + objects) + "]}");
+                    playerParts + "]}" + (objects.empty() ? "" : "," + objects) + "]}");
     w.Step();
   }
   // A new run of the scene: the world and the registry anew, the preferences read back from disk.

@@ -4,10 +4,10 @@
 #include "aspects/riding_animal_aspect.h"
 #include "aspects_kit.h"
 #include "harness/trace_capture.h"
-#include "player/player_movement.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/physics/character_controller.h"
+#include "player/player_movement.h"
 #include "things/back_pack_controller.h"
 
 namespace by {

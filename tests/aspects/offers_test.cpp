@@ -1,7 +1,7 @@
 // Offers of boosts: the backpack lying in the level and the bonus bar's buttons start their boost only
 // when the rewarded advertisement was watched to its end, and go once the boost runs.
-#include "aspects/back_pack_spawner.h"
 #include "ads/ads_bonus_behaviour_controller.h"
+#include "aspects/back_pack_spawner.h"
 #include "aspects_kit.h"
 #include "ui/ads_bonuses_block_panel.h"
 #include "ui/rewarded_flowing_ui_element.h"
@@ -69,11 +69,12 @@ TEST_F(BackpackOffer, ItIsNotThereWhenTheBoostRunsFromAnEarlierLevel) {
 struct BonusBar : test::AspectsTest {
   void LoadBar(bool useAdsPanel = true) {
     Game::AdsBonusBehaviourController().ApplyRemoteDocument(useAdsPanel ? R"({"UseAdsPanel": true})"
-                                                                         : R"({"UseAdsPanel": false})");
+                                                                        : R"({"UseAdsPanel": false})");
     std::string buttons, names;
     for (const char* type : {"EnchantedTools", "Backpack", "RidingAnimal", "UpgradeSeveralFactories"}) {
       buttons += std::string(buttons.empty() ? "" : ",") + R"({"name": ")" + type +
-                 R"(", "components": [{"type": "RectTransform"}, {"type": "AdsBonusesButton", "aspectType": ")" + type + R"("}]})";
+                 R"(", "components": [{"type": "RectTransform"}, {"type": "AdsBonusesButton", "aspectType": ")" + type +
+                 R"("}]})";
       names += std::string(names.empty() ? "" : ",") + "\"" + type + "\"";
     }
     Load(R"({"name": "Bar", "components": [{"type": "AdsBonusesBlockPanel", "adsButtons": [)" + names +

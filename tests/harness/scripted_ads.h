@@ -24,7 +24,8 @@ class ScriptedAds : public NoAdsService {
   bool watched = true;
   int shown = 0;
   bool IsRewardedReady(const std::string&) override { return ready; }
-  void ShowRewarded(const std::string&, std::function<void()> onReward, std::function<void(AdResult)> onClosed) override {
+  void ShowRewarded(const std::string&, std::function<void()> onReward,
+                    std::function<void(AdResult)> onClosed) override {
     ++shown;
     if (watched && onReward) onReward();
     if (onClosed) onClosed(watched ? AdResult::Shown : AdResult::Skipped);

@@ -79,7 +79,8 @@ TEST_F(Chests, WalkingIntoAChestScattersItsLootAndItVanishes) {
   EXPECT_EQ(std::count_if(loot.begin(), loot.end(), [](const ThingPtr& t) { return t->Config()->name == "Logs"; }), 3);
   w.StepSeconds(0.5);
   EXPECT_FALSE(chestObject) << "gone about 3 s after it was touched";
-  for (auto& thing : loot) EXPECT_NEAR(glm::length(Vec3{thing->Position().x - at.x, 0, thing->Position().z - at.z}), 2, 0.05);
+  for (auto& thing : loot)
+    EXPECT_NEAR(glm::length(Vec3{thing->Position().x - at.x, 0, thing->Position().z - at.z}), 2, 0.05);
 }
 
 TEST_F(Chests, TheUnopenedChestsComeBackAtTheirSpotsWithTheLevelsSave) {

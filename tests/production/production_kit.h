@@ -71,7 +71,6 @@ class ScriptedInterstitials : public IBuildingInterstitials {
   void Close(int seconds) { timePassed.SafeInvoke(seconds); }
 };
 
-
 // Where a unit stands outside every trigger of the test scenes.
 constexpr Vec3 kAway{0, 0, 0};
 
@@ -109,6 +108,7 @@ std::string PatternConfigJson(const std::string& name, const std::vector<std::st
 // `count` nodes of one kind.
 std::vector<std::string> Nodes(const std::string& kind, int count);
 // A site: the pattern on its own child (its children are its placed things) and the trigger beside it.
-std::string SiteObject(const std::string& name, Vec3 at, const std::string& config, const std::string& patternFields = "");
+std::string SiteObject(const std::string& name, Vec3 at, const std::string& config,
+                       const std::string& patternFields = "");
 
 }  // namespace by::test

@@ -1,8 +1,8 @@
 // Resource generators: a batch lands on the pile only after a watched rewarded advertisement, in bursts,
 // then the offer rests; the player collects the pile; the pile comes back with the level's save.
+#include "production/resources_generator.h"
 #include "core/saves_controller.h"
 #include "harness/scripted_ads.h"
-#include "production/resources_generator.h"
 #include "production_kit.h"
 #include "ui/resource_generator_ui_element.h"
 
@@ -39,9 +39,7 @@ struct Generators : test::ProductionTest {
   }
   void LoadLevel() { Load(Generator() + "," + UnitObject("Unit", test::kAway, true, R"(, "defaultThingsCount": 30)")); }
   ResourcesGenerator& Gen() { return *w.Find("Generator")->GetComponent<ResourcesGenerator>(); }
-  ResourceGeneratorUIElement& Offer() {
-    return *FindObjectOfType<ResourceGeneratorUIElement>(true);
-  }
+  ResourceGeneratorUIElement& Offer() { return *FindObjectOfType<ResourceGeneratorUIElement>(true); }
   int Pile() { return static_cast<int>(Gen().Things().size()); }
 };
 
