@@ -1,5 +1,7 @@
 #include "autoplay/autoplay_bot.h"
 
+#include "autoplay/map_visit.h"
+
 #include "core/biom_info.h"
 #include "core/game.h"
 #include "core/in_game_controller.h"
@@ -10,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
 #include "things/back_pack_controller.h"
+#include "worldmap/world_map_buildings_controller.h"
 
 namespace by {
 namespace {
@@ -19,6 +22,7 @@ constexpr double kStuckSeconds = 25;    // a goal without a change in the backpa
 constexpr double kAvoidSeconds = 30;    // and its target left alone for this long
 constexpr double kTapAgain = 5.0;       // real seconds before a tap that changed nothing is tried again
 constexpr double kPanelPatience = 30;   // real seconds it waits for a continue button after its last level
+constexpr double kMapTapEvery = 0.5;    // real seconds between taps on the world map
 constexpr int kFinger = 1;              // taps are touches
 constexpr float kInside = 0.4f;         // how far into a trigger the bot aims
 constexpr float kFarAway = 1000;        // metres: any block of a zone
@@ -78,7 +82,11 @@ void AutoplayBot::Frame() {
   if (done_) return;
   double now = Time::time();
   auto* controller = World::Get().FindObjectOfType<InGameController>();
-  if (!controller) return Steer(Vec2(0));
+  if (!controller) {
+    Steer(Vec2(0));
+    if (auto* map = World::Get().FindObjectOfType<WorldMapBuildingsController>()) VisitMap(*map, now);
+    return;
+  }
   if (level_.get() != &controller->gameObject()) NewLevel(controller->gameObject(), now);
   if (done_) return Steer(Vec2(0));
   if (controller->GameState() == GameState::Finished) {
@@ -108,6 +116,25 @@ void AutoplayBot::NewLevel(GameObject& level, double now) {
   avoidUntil_.clear();
   shopping_.NewLevel();
   report_.LevelStarted(now);
+}
+
+void AutoplayBot::VisitMap(const WorldMapBuildingsController& map, double now) {
+  if (level_.get() != &map.gameObject()) NewLevel(map.gameObject(), now);
+  if (done_) return;
+  double real = Time::unscaledTime();
+  if (real < nextTap_) return;
+  std::optional<MapVisit::Tap> tap = MapVisit::Next(map);
+  if (!tap) return;
+  // A build tap that changed nothing (the next level did not come) is tried again later.
+  nextTap_ = real + (tap->build ? kTapAgain : kMapTapEvery);
+  if (tap->build && !levelFinished_) {
+    levelFinished_ = true;
+    ++finished_;
+    report_.LevelFinished(now, screen::LevelNumber(), screen::SceneName(), screen::Coins());
+  }
+  auto script = std::make_shared<ScriptedInput>();
+  script->Tap(0, kFinger, tap->at);
+  Input::Get().Play(script);
 }
 
 void AutoplayBot::AtFinish() {

@@ -2,7 +2,7 @@
 // The autoplay bot: plays building levels as a player would, through the joystick override and taps on
 // buttons only. It builds the construction sites, feeds the factories and collects what they make, fills
 // the main building, presses continue on the finish panel and goes on, until it has finished the levels
-// it was asked to.
+// it was asked to. A world-map visit counts as a level.
 #include <map>
 
 #include "autoplay/goal.h"
@@ -13,6 +13,8 @@
 #include "platform/core/world.h"
 
 namespace by {
+
+class WorldMapBuildingsController;
 
 class AutoplayBot {
  public:
@@ -47,6 +49,8 @@ class AutoplayBot {
   bool AtTutorialBlock();
   // A touch at the point, unless one was tried a moment ago; whether it touched.
   bool Tap(Vec2 at);
+  // On the world map: claims what there is and presses build, which counts as finishing the map.
+  void VisitMap(const WorldMapBuildingsController& map, double now);
   void Report(const PlayerView& player, double now);
   void Steer(Vec2 direction);
 

@@ -158,20 +158,24 @@ float MainFillRate() {
   return main ? main->FillRate() : -1.0f;
 }
 
+bool ButtonCenter(const Button& b, Vec2& center) {
+  if (!b.gameObject().activeInHierarchy() || !b.IsInteractable()) return false;
+  auto* rect = b.gameObject().GetComponent<RectTransform>();
+  // Not laid out yet (the first frame of its scene): nowhere on the screen.
+  if (!rect || rect->rect().width <= 0 || rect->rect().height <= 0) return false;
+  Vec3 c[4];
+  rect->GetWorldCorners(c);
+  center = Vec2((c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f);
+  // What a finger at that point would press: the button or something inside it.
+  GameObject* hit = UIModule::Get().PressTarget(center);
+  for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+    if (&t->gameObject() == &b.gameObject()) return true;
+  return false;
+}
+
 bool ButtonCenter(const std::string& name, Vec2& center) {
-  for (Button* b : World::Get().FindObjectsOfType<Button>()) {
-    if (b->gameObject().name != name || !b->gameObject().activeInHierarchy() || !b->IsInteractable()) continue;
-    auto* rect = b->gameObject().GetComponent<RectTransform>();
-    // Not laid out yet (the first frame of its scene): nowhere on the screen.
-    if (!rect || rect->rect().width <= 0 || rect->rect().height <= 0) continue;
-    Vec3 c[4];
-    rect->GetWorldCorners(c);
-    center = Vec2((c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f);
-    // What a finger at that point would press: the button or something inside it.
-    GameObject* hit = UIModule::Get().PressTarget(center);
-    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
-      if (&t->gameObject() == &b->gameObject()) return true;
-  }
+  for (Button* b : World::Get().FindObjectsOfType<Button>())
+    if (b->gameObject().name == name && ButtonCenter(*b, center)) return true;
   return false;
 }
 

@@ -10,6 +10,7 @@
 namespace by {
 
 class BackPackController;
+class Button;
 class Collider;
 class GameObject;
 class IMiningZone;
@@ -82,6 +83,7 @@ std::vector<MiningSpot> SpotsYielding(const ThingConfig* kind);
 float MainFillRate();
 // The centre of an active, interactable button named `name`, in screen pixels, when a press there reaches it.
 bool ButtonCenter(const std::string& name, Vec2& center);
+bool ButtonCenter(const Button& button, Vec2& center);
 int Coins();
 // The level's number as shown (1-based) and its scene's name.
 int LevelNumber();

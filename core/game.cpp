@@ -51,6 +51,9 @@ by::InterstitialsController& Game::InterstitialsController() {
 by::RewardedController& Game::RewardedController() {
   return Required(&Services::rewardedController, "RewardedController");
 }
+by::MapBiomIncomeData& Game::MapBiomIncomeData() {
+  return Required(&Services::mapBiomIncomeData, "MapBiomIncomeData");
+}
 by::FadeUI& Game::FadeUI() { return Required(&Services::fadeUI, "FadeUI"); }
 by::FadeUI* Game::FadeUIOrNull() { return Stored() ? Stored()->fadeUI.get() : nullptr; }
 by::CharacterUpgradesController& Game::CharacterUpgradesController() {

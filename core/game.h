@@ -15,6 +15,7 @@ class LoadingController;
 class LevelsController;
 class InterstitialsController;
 class RewardedController;
+class MapBiomIncomeData;
 class FadeUI;
 class CharacterUpgradesController;
 class PlayerMoneyController;
@@ -43,6 +44,7 @@ class Game {
   static by::LevelsController& LevelsController();
   static by::InterstitialsController& InterstitialsController();
   static by::RewardedController& RewardedController();
+  static by::MapBiomIncomeData& MapBiomIncomeData();
   static by::FadeUI& FadeUI();
   // None when the overlay's resource is missing or before Init: advertisements then show without it.
   static by::FadeUI* FadeUIOrNull();
@@ -71,6 +73,7 @@ class Game {
     std::shared_ptr<by::LevelsController> levelsController;
     std::shared_ptr<by::InterstitialsController> interstitialsController;
     std::shared_ptr<by::RewardedController> rewardedController;
+    std::shared_ptr<by::MapBiomIncomeData> mapBiomIncomeData;
     Ref<by::FadeUI> fadeUI;
     std::shared_ptr<by::CharacterUpgradesController> characterUpgradesController;
     std::shared_ptr<by::PlayerMoneyController> playerMoneyController;

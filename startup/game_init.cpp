@@ -24,6 +24,7 @@
 #include "sound/audio_controller.h"
 #include "things/resources_take_controller.h"
 #include "ui/fade_ui.h"
+#include "worldmap/map_biom_income_data.h"
 
 namespace by {
 namespace {
@@ -50,6 +51,7 @@ void Game::Init() {
   s.levelsController = std::make_shared<by::LevelsController>(s.gameConfig->LevelsConfig, s.loadingController.get());
   s.interstitialsController = std::make_shared<by::InterstitialsController>();
   s.rewardedController = std::make_shared<by::RewardedController>();
+  s.mapBiomIncomeData = std::make_shared<by::MapBiomIncomeData>();
   s.fadeUI = by::FadeUI::Generate();
   s.characterUpgradesController = std::make_shared<by::CharacterUpgradesController>();
   s.playerMoneyController = std::make_shared<by::PlayerMoneyController>();

@@ -12,6 +12,7 @@
 #include "core/levels_with_bioms_config.h"
 #include "level_playable.h"
 #include "level_supply.h"
+#include "map_scene.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/world.h"
@@ -43,8 +44,8 @@ struct Counts {
 };
 
 // Checks the levels of one biome; returns the scenes they use.
-void CheckBiome(const by::BiomInfo& biome, const by::check::AssetFiles& files, by::check::Problems& problems,
-                std::set<std::string>& scenesUsed, Counts& counts) {
+void CheckBiome(const by::BiomInfo& biome, const by::LevelsWithBiomsConfig& config, const by::check::AssetFiles& files,
+                by::check::Problems& problems, std::set<std::string>& scenesUsed, Counts& counts) {
   by::check::BiomeSaveKeys keys;
   for (auto& info : biome.Levels) {
     if (!info) continue;
@@ -58,6 +59,10 @@ void CheckBiome(const by::BiomInfo& biome, const by::check::AssetFiles& files, b
     scenesUsed.insert(scene);
     by::check::LevelScene level{levelFile, scene + ".json", by::check::BuildSceneOff(scene, problems),
                                 info->mainPattern};
+    if (info->GameType == by::GameType::MapMeta) {
+      by::check::CheckMapScene(level, config.gameBioms, problems);
+      continue;
+    }
     keys.AddLevel(level, problems);
     by::check::CheckLevelPlayable(level, problems);
     by::check::CheckLevelSupply(level, files, problems);
@@ -98,8 +103,11 @@ int main(int argc, char** argv) {
   if (!config || !config->LevelsConfig) {
     problems.Add("GameConfig.json", "no game configuration with a level list");
   } else {
-    for (auto& biome : config->LevelsConfig->gameBioms) CheckBiome(biome, files, problems, scenesUsed, counts);
-    CheckBiome(config->LevelsConfig->endgameBiom, files, problems, scenesUsed, counts);
+    const by::LevelsWithBiomsConfig& levels = *config->LevelsConfig;
+    for (auto& biome : levels.gameBioms) CheckBiome(biome, levels, files, problems, scenesUsed, counts);
+    CheckBiome(levels.endgameBiom, levels, files, problems, scenesUsed, counts);
+    if (!levels.mapMetaInfo || levels.mapMetaInfo->GameType != by::GameType::MapMeta)
+      problems.Add("GameConfig.json", "mapMetaInfo names no world-map level: the map button leads nowhere");
   }
   for (auto& scene : files.scenes)
     if (!scenesUsed.count(scene)) by::check::BuildSceneOff(scene, problems);

@@ -22,6 +22,7 @@ void Input::PushKey(Key key, bool pressed) {
 void Input::PushPointerDown(int id, Vec2 position) { queue_.push_back({Kind::PointerDown, Key::W, id, position}); }
 void Input::PushPointerMove(int id, Vec2 position) { queue_.push_back({Kind::PointerMove, Key::W, id, position}); }
 void Input::PushPointerUp(int id, Vec2 position) { queue_.push_back({Kind::PointerUp, Key::W, id, position}); }
+void Input::PushScroll(float notches) { queue_.push_back({Kind::Scroll, Key::W, kMousePointer, Vec2(notches, 0)}); }
 
 void Input::PushScreenSize(int width, int height) {
   width_ = std::max(width, 1);
@@ -54,6 +55,7 @@ void Input::BeginFrame() {
     p.delta = Vec2(0);
   }
   for (auto& k : keys_) k.down = k.up = false;
+  scroll_ = 0;
   if (script_) script_->Step(Time::unscaledDeltaTime(), *this);
   std::vector<DeviceEvent> events;
   events.swap(queue_);
@@ -63,8 +65,14 @@ void Input::BeginFrame() {
 void Input::Apply(const DeviceEvent& e) {
   KeyState& k = keys_[Index(e.key)];
   Pointer* p = Find(e.id);
+  if (e.kind == Kind::Scroll) {
+    scroll_ += e.position.x;
+    return;
+  }
   if (e.id == kMousePointer && e.kind != Kind::KeyDown && e.kind != Kind::KeyUp) mouse_ = e.position;
   switch (e.kind) {
+    case Kind::Scroll:
+      break;
     case Kind::KeyDown:
       if (!k.held) k.held = k.down = true;
       break;

@@ -41,6 +41,8 @@ class Input {
   void PushPointerMove(int id, Vec2 position);  // the mouse moves without a button too
   void PushPointerUp(int id, Vec2 position);
   void PushScreenSize(int width, int height);
+  // Mouse wheel notches, positive away from the user.
+  void PushScroll(float notches);
   // Plays a script from the next input phase on (its clock is real time); null stops it.
   void Play(std::shared_ptr<ScriptedInput> script);
   ScriptedInput* script() const { return script_.get(); }
@@ -55,6 +57,8 @@ class Input {
   // Touches held now; the mouse is no touch.
   int touchCount() const;
   Vec2 mousePosition() const { return mouse_; }
+  // Wheel notches of this frame.
+  float scrollDelta() const { return scroll_; }
   int screenWidth() const { return width_; }
   int screenHeight() const { return height_; }
   Vec2 screenSize() const { return Vec2(static_cast<float>(width_), static_cast<float>(height_)); }
@@ -64,12 +68,12 @@ class Input {
   std::optional<Vec2> joystickOverride() const { return joystick_; }
 
  private:
-  enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp };
+  enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, Scroll };
   struct DeviceEvent {
     Kind kind;
     Key key = Key::W;
     int id = 0;
-    Vec2 position{0};
+    Vec2 position{0};  // x: the notches of a scroll
   };
   struct KeyState {
     bool held = false, down = false, up = false;
@@ -83,6 +87,7 @@ class Input {
   std::vector<Pointer> pointers_;
   std::vector<DeviceEvent> queue_;
   Vec2 mouse_{0};
+  float scroll_ = 0;
   int width_ = 540;
   int height_ = 960;
   std::optional<Vec2> joystick_;

@@ -126,6 +126,7 @@ void GlfwBackend::ListenToPointers() {
   glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) {
     Input::Get().PushPointerMove(kMousePointer, Self(w)->ToScreen(x, y));
   });
+  glfwSetScrollCallback(window_, [](GLFWwindow*, double, double y) { Input::Get().PushScroll(static_cast<float>(y)); });
 #endif
 }
 

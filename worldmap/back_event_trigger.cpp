@@ -1,0 +1,7 @@
+#include "worldmap/back_event_trigger.h"
+
+namespace by {
+
+BY_COMPONENT(BackEventTrigger);
+
+}  // namespace by
