@@ -16,8 +16,9 @@
 namespace by {
 namespace {
 
-// Sums like 3 x 100 s x 0.05 come out a hair above the whole number they stand for.
-constexpr double kMoneyEpsilon = 1e-6;
+// The remote rate is a float: 0.05 reads as 0.0500000007, and 3 x 600 s of it comes out a hair above
+// the 90 coins it stands for. A ten-thousandth of a coin is never owed.
+constexpr double kMoneyEpsilon = 1e-4;
 
 }  // namespace
 
