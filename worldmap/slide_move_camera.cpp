@@ -71,15 +71,17 @@ void SlideMoveCamera::OnDrag(const PointerEventData& e) {
   touch->previous = touch->last;
   touch->last = e.position;
   touch->travel += glm::length(touch->previous - touch->last);
-  Vec3 from, to;
+  Vec3 from, to, move;
   if (GroundHit(touch->previous, from) && GroundHit(touch->last, to)) {
-    currentVelocity = from - to;
-    currentVelocity.y = 0;
+    move = from - to;
+    move.y = 0;
   } else {
     Vec2 screen = Input::Get().screenSize();
-    currentVelocity = Vec3((touch->previous.x - touch->last.x) / screen.x * moveSpeed.x, 0,
-                           (touch->previous.y - touch->last.y) / screen.y * moveSpeed.y);
+    move = Vec3((touch->previous.x - touch->last.x) / screen.x * moveSpeed.x, 0,
+                (touch->previous.y - touch->last.y) / screen.y * moveSpeed.y);
   }
+  // Several fingers pan by their midpoint: fingers spreading evenly zoom without sliding the map.
+  currentVelocity += move / static_cast<float>(activeTouches.size());
 }
 
 void SlideMoveCamera::OnPointerUp(const PointerEventData& e) {

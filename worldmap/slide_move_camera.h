@@ -1,7 +1,7 @@
 #pragma once
 // Panning of the world map: the ground point under the finger stays under it, a fling keeps the mean of
 // the last frame moves as inertia, and beyond the bounds the rig stretches less and less, no further than
-// elasticDistance, and springs back once no finger holds it.
+// elasticDistance, and springs back once no finger holds it. Two fingers pan by their midpoint.
 #include <deque>
 #include <vector>
 
