@@ -49,9 +49,8 @@ void MapBiomIncomeController::Update() {
 void MapBiomIncomeController::KeepClockBehindNow() {
   int64_t now = UtcNowTicks();
   if (biomInfo.LastGetTime <= now) return;
-  static bool logged = false;
-  if (!logged) {
-    logged = true;
+  if (!clockWarned_) {
+    clockWarned_ = true;
     Log::Warning("MapBiomIncome: the last claim of " + biomInfo.Name + " lies ahead of the clock; its income starts again now");
   }
   biomInfo.LastGetTime = now;

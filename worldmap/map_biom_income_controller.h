@@ -45,6 +45,7 @@ class MapBiomIncomeController : public Behaviour {
   std::vector<Ref<WorldMapBuilding>> myBuildings;
   Ref<UiMapBiomIncomeButton> myButton;
   MapBiomIncomeData::BiomInfo biomInfo;
+  bool clockWarned_ = false;  // once per visit, however often the clock goes back
 };
 
 }  // namespace by

@@ -5,6 +5,12 @@
 #include "platform/core/time.h"
 #include "platform/sdk/sdk.h"
 #include "platform/storage/player_prefs.h"
+#include "autoplay/screen_reading.h"
+#include "core/player_money_controller.h"
+#include "platform/input/input.h"
+#include "platform/input/scripted_input.h"
+#include "worldmap/map_building_save_controller.h"
+#include "worldmap/map_biom_income_controller.h"
 #include "worldmap/map_level_reports.h"
 
 namespace by::test {
@@ -14,9 +20,11 @@ void MapKit::SetUp() {
   Game::ResetForTests();
   MapLevelReports::Reset();
   SetWallClockOverride(now);
+  reports_ = Sdk::EventReported().Subscribe([this](const nlohmann::json& e) { reported_.push_back(e); });
 }
 
 void MapKit::TearDown() {
+  reports_.Unsubscribe();
   Game::ResetForTests();
   Sdk::Reset();
   MapLevelReports::Reset();
@@ -45,15 +53,48 @@ void MapKit::StartGame(int levelIndex, const nlohmann::json& remote) {
 }
 
 void MapKit::LoadCurrent() {
-  std::string before = World::Get().activeSceneName();
+  bool loaded = false;
+  auto sub = Game::LevelsController().OnChange.Subscribe([&] { loaded = true; });
   Game::LevelsController().LoadNext();
-  ASSERT_TRUE(StepUntil([&] { return World::Get().activeSceneName() != before; }, 10)) << "no scene came";
+  ASSERT_TRUE(StepUntil([&] { return loaded; }, 10)) << "no scene came";
   w.Step(2);
 }
 
 void MapKit::PassWallSeconds(double seconds) {
   now += static_cast<int64_t>(seconds * kSecond);
   SetWallClockOverride(now);
+}
+
+void MapKit::OpenSeenMap(int levelIndex, const nlohmann::json& remote) {
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, 3);
+  StartGame(levelIndex, remote);
+  LoadCurrent();
+  w.StepSeconds(1);  // the income buttons fade in
+}
+
+by::MapBiomIncomeController& MapKit::Meadow() {
+  GameObject* area = w.Find("Meadow");
+  if (!area || !area->GetComponent<by::MapBiomIncomeController>()) throw std::runtime_error("no Meadow area");
+  return *area->GetComponent<by::MapBiomIncomeController>();
+}
+
+int MapKit::Balance() const { return Game::PlayerMoneyController().MoneyCount(); }
+
+bool MapKit::Press(const std::string& name) {
+  Vec2 at;
+  if (!screen::ButtonCenter(name, at)) return false;
+  auto script = std::make_shared<ScriptedInput>();
+  script->Tap(0, 1, at);
+  Input::Get().Play(script);
+  w.Step(3);
+  return true;
+}
+
+std::vector<nlohmann::json> MapKit::ReportedOf(const std::vector<nlohmann::json>& all, const std::string& name) {
+  std::vector<nlohmann::json> out;
+  for (auto& e : all)
+    if (e.value("event", "") == name) out.push_back(e);
+  return out;
 }
 
 bool MapKit::StepUntil(const std::function<bool()>& done, double seconds) {
