@@ -56,7 +56,9 @@ void MapKit::LoadCurrent() {
   bool loaded = false;
   auto sub = Game::LevelsController().OnChange.Subscribe([&] { loaded = true; });
   Game::LevelsController().LoadNext();
-  ASSERT_TRUE(StepUntil([&] { return loaded; }, 10)) << "no scene came";
+  bool came = StepUntil([&] { return loaded; }, 10);
+  sub.Unsubscribe();  // subscriptions outlive their handles
+  ASSERT_TRUE(came) << "no scene came";
   w.Step(2);
 }
 

@@ -1,0 +1,241 @@
+// The shipped world map's buildings: which stand for a level index, how they are built from the levels'
+// own main patterns, where the camera looks, the reveal of the newest one and the build button.
+#include "autoplay/screen_reading.h"
+#include "core/game.h"
+#include "core/levels_controller.h"
+#include "core/player_data.h"
+#include "harness/expect_vec.h"
+#include "map_kit.h"
+#include "platform/anim/particles.h"
+#include "platform/core/world.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "production/things_pattern_config.h"
+#include "worldmap/camera_zoom_from_ui.h"
+#include "worldmap/map_building_save_controller.h"
+#include "worldmap/meta_game_ui.h"
+#include "worldmap/slide_move_camera.h"
+#include "worldmap/world_map_building.h"
+#include "worldmap/world_map_buildings_controller.h"
+
+namespace by::test {
+namespace {
+
+class MapBuildings : public MapKit {
+ protected:
+  // Opens the map as the map button does, with the player at `levelIndex`.
+  void OpenMap(int levelIndex) {
+    StartGame(levelIndex);
+    bool loaded = false;
+    auto sub = Game::LevelsController().OnChange.Subscribe([&] { loaded = true; });
+    Game::LevelsController().LoadMapMeta();
+    bool came = StepUntil([&] { return loaded; }, 10);
+    sub.Unsubscribe();  // subscriptions outlive their handles
+    ASSERT_TRUE(came);
+    loadedAt = Time::unscaledTime();
+    w.Step();
+  }
+  WorldMapBuilding& Building(const std::string& level) {
+    for (auto* b : World::Get().FindObjectsOfType<WorldMapBuilding>(true))
+      if (b->LevelInfo() && b->LevelInfo()->name == level) return *b;
+    throw std::runtime_error("no map building for " + level);
+  }
+  WorldMapBuildingsController& Controller() { return *World::Get().FindObjectOfType<WorldMapBuildingsController>(); }
+  Vec3 CameraAt() { return Controller().cameraAnchor->transform().position(); }
+  bool BuildButtonShown() {
+    Vec2 at;
+    return screen::ButtonCenter("BuildButton", at);
+  }
+  // The build-button step ran: the panel is on its way in.
+  bool BuildStep() { return World::Get().FindObjectOfType<MetaGameUI>()->BuildPanelShowed(); }
+  bool CamerasOn() {
+    GameObject& rig = *Controller().cameraAnchor;
+    return rig.GetComponent<SlideMoveCamera>()->enabled() && rig.GetComponent<CameraZoomFromUI>()->enabled();
+  }
+  // Steps until `done` holds; the real seconds since the map loaded then (negative when it never held).
+  double SecondsUntil(const std::function<bool()>& done, double limit = 8) {
+    return StepUntil(done, limit) ? Time::unscaledTime() - loadedAt : -1;
+  }
+  static int VisibleNodes(const WorldMapBuilding& b) {
+    int n = 0;
+    for (auto& node : std::dynamic_pointer_cast<ThingsPatternConfig>(b.LevelInfo()->MainPattern())->Nodes)
+      if (node.Thing && node.Thing->VisualObjectPrefab) ++n;
+    return n;
+  }
+
+  double loadedAt = 0;
+};
+
+struct StandingCase {
+  int levelIndex;
+  std::vector<bool> built;  // Meadow_1 ... Meadow_3
+  std::string cameraOn;     // the building the camera frames
+};
+
+class MapStanding : public MapBuildings, public ::testing::WithParamInterface<StandingCase> {};
+
+TEST_P(MapStanding, BuildingsOfPassedLevelsStandBlockByBlock) {
+  const StandingCase& c = GetParam();
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, c.levelIndex);  // every reveal seen
+  OpenMap(c.levelIndex);
+  const char* levels[] = {"Meadow_1", "Meadow_2", "Meadow_3"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(levels[i]);
+    WorldMapBuilding& b = Building(levels[i]);
+    EXPECT_EQ(b.LevelId(), i) << "the level's place in the sequence";
+    EXPECT_EQ(b.IsActive(), c.built[i]);
+    if (c.built[i]) {
+      EXPECT_EQ(b.BlockCount(), VisibleNodes(b)) << "a block for every node of the main pattern";
+    }
+  }
+  EXPECT_FALSE(Controller().Revealing());
+  ExpectNear(CameraAt(), Building(c.cameraOn).MiddlePosition() + Controller().cameraOffset);
+  EXPECT_TRUE(World::Get().FindObjectOfType<MetaGameUI>()->BuildPanelShowed()) << "nothing to reveal: build at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, MapStanding,
+                         ::testing::Values(StandingCase{0, {false, false, false}, "Meadow_1"},
+                                           StandingCase{1, {true, false, false}, "Meadow_2"},
+                                           StandingCase{2, {true, true, false}, "Meadow_3"},
+                                           StandingCase{3, {true, true, true}, "Meadow_3"}),
+                         [](const auto& info) { return "Index" + std::to_string(info.param.levelIndex); });
+
+// The map builds from the level's own pattern: another pattern in its place is what the map shows, and
+// a node whose kind has no model leaves a gap that does not widen the middle.
+TEST_F(MapBuildings, ABuildingIsTheLevelsOwnPatternNodeForNode) {
+  w.AddFile("Things/Ghost.json", R"({"type": "ThingConfig", "ThingType": "Things/Types/TypeStone"})");
+  w.AddFile("Patterns/Meadow/Meadow_1_Cabin.json", R"({"type": "ThingsPatternConfig", "Nodes": [
+    {"Thing": "Things/Stone", "Position": [1, 0.25, 2], "Rotation": [0, 90, 0], "Scale": [0.5, 0.5, 0.5]},
+    {"Thing": "Things/Ghost", "Position": [-30, 0, -30]},
+    {"Thing": "Things/Logs", "Position": [3, 0.75, 2], "Scale": [0.25, 0.5, 0.5]}]})");
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, 1);
+  OpenMap(1);
+  WorldMapBuilding& cabin = Building("Meadow_1");
+  ASSERT_EQ(cabin.BlockCount(), 2);
+  Transform& anchor = cabin.itemAnchor->transform();
+  Transform& first = *anchor.GetChild(0);
+  Transform& second = *anchor.GetChild(1);
+  ExpectNear(first.localPosition(), {1, 0.25f, 2});
+  ExpectNear(first.localEulerAngles(), {0, 90, 0}, 0.01f);
+  ExpectNear(first.localScale(), {0.5f, 0.5f, 0.5f});
+  ExpectNear(second.localScale(), {0.25f, 0.5f, 0.5f});
+  Vec3 own = cabin.transform().position(), p1 = first.position(), p2 = second.position();
+  // The span starts at the building's own place and takes in the two blocks, not the ghost at -30.
+  Vec3 middle = cabin.MiddlePosition();
+  EXPECT_NEAR(middle.x, (std::min({own.x, p1.x, p2.x}) + std::max({own.x, p1.x, p2.x})) / 2, 1e-4f);
+  EXPECT_NEAR(middle.z, (std::min({own.z, p1.z, p2.z}) + std::max({own.z, p1.z, p2.z})) / 2, 1e-4f);
+  EXPECT_NEAR(middle.y, anchor.position().y, 1e-4f);
+}
+
+// After the meadow, the newest building is revealed: hidden at first, it appears after 1 s, the salute
+// goes off 0.25 s later, and with no site left to travel to the build button comes 0.35 s after that.
+TEST_F(MapBuildings, TheRevealAtTheLastSiteShowsTheBuildButtonWithoutTravel) {
+  OpenMap(3);
+  WorldMapBuildingsController& map = Controller();
+  ASSERT_TRUE(map.Revealing());
+  ASSERT_EQ(map.RevealGroup().size(), 1u);
+  EXPECT_EQ(map.RevealGroup()[0], &Building("Meadow_3"));
+  EXPECT_EQ(PlayerPrefs::GetInt(MapBuildingSaveController::kPrefsKey), 3) << "stored as the reveal starts";
+  Transform& blocks = Building("Meadow_3").itemAnchor->transform();
+  EXPECT_EQ(blocks.localScale(), Vec3(0)) << "hidden until it appears";
+  EXPECT_FALSE(CamerasOn());
+  EXPECT_FALSE(BuildStep());
+  Vec3 camera = CameraAt();
+
+  double appears = SecondsUntil([&] { return blocks.localScale().x > 0; });
+  EXPECT_NEAR(appears, 1.0, 0.05);
+  auto* salute = map.salutFx.get();
+  double salute_at = SecondsUntil([&] { return salute->isPlaying(); });
+  EXPECT_NEAR(salute_at, 1.25, 0.05);
+  double button = SecondsUntil([&] { return BuildStep(); });
+  EXPECT_NEAR(button, 1.6, 0.05) << "0.35 s after the salute";
+  EXPECT_TRUE(CamerasOn());
+  EXPECT_NEAR(SecondsUntil([&] { return BuildButtonShown(); }), 2.1, 0.05) << "pressable once faded in";
+  EXPECT_FALSE(map.Revealing());
+  ExpectNear(CameraAt(), camera);  // no site after the last one: the camera stays
+  EXPECT_EQ(blocks.localScale(), Vec3(1));
+}
+
+// A visit from the last meadow level reveals the second building, then the camera travels to the third
+// site: 2 s after the salute, for 1 s, and the button 0.15 s after it arrives.
+TEST_F(MapBuildings, TheRevealTravelsToTheNextSiteBeforeTheBuildButton) {
+  OpenMap(2);
+  WorldMapBuildingsController& map = Controller();
+  ASSERT_TRUE(map.Revealing());
+  EXPECT_EQ(map.RevealGroup(), std::vector<WorldMapBuilding*>{&Building("Meadow_2")});
+  ExpectNear(CameraAt(), Building("Meadow_2").MiddlePosition() + map.cameraOffset);
+  Vec3 next = Building("Meadow_3").MiddlePosition() + map.cameraOffset;
+  Vec3 from = CameraAt();
+  double leaves = SecondsUntil([&] { return glm::length(CameraAt() - from) > 1e-3f; });
+  EXPECT_NEAR(leaves, 3.25, 0.05);
+  double arrives = SecondsUntil([&] { return glm::length(CameraAt() - next) < 1e-3f; });
+  EXPECT_NEAR(arrives, 4.25, 0.05);
+  EXPECT_FALSE(BuildStep());
+  double button = SecondsUntil([&] { return BuildStep(); });
+  EXPECT_NEAR(button, 4.4, 0.05);
+}
+
+TEST_F(MapBuildings, AClearedCountPlaysTheNewestRevealAgain) {
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, 3);
+  MapBuildingSaveController::Clear();  // the debug panel set a level
+  OpenMap(3);
+  EXPECT_TRUE(Controller().Revealing());
+  EXPECT_EQ(PlayerPrefs::GetInt(MapBuildingSaveController::kPrefsKey), 3);
+}
+
+TEST_F(MapBuildings, LeavingDuringTheRevealDoesNotPlayItAgain) {
+  OpenMap(3);
+  ASSERT_TRUE(Controller().Revealing());
+  w.StepSeconds(0.3);
+  bool loaded = false;
+  auto sub = Game::LevelsController().OnChange.Subscribe([&] { loaded = true; });
+  Game::LevelsController().LoadMapMeta();
+  bool came = StepUntil([&] { return loaded; }, 10);
+  sub.Unsubscribe();
+  ASSERT_TRUE(came);
+  w.Step();
+  EXPECT_FALSE(Controller().Revealing());
+  EXPECT_TRUE(BuildButtonShown() || World::Get().FindObjectOfType<MetaGameUI>()->BuildPanelShowed());
+}
+
+TEST_F(MapBuildings, TheBuildButtonCompletesTheMapAtItsPlace) {
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, 3);
+  StartGame(3);
+  LoadCurrent();
+  w.StepSeconds(1);
+  EXPECT_EQ(Reported("stage_started").size(), 1u);
+  ASSERT_TRUE(Press("BuildButton"));
+  ASSERT_TRUE(StepUntil([&] { return World::Get().activeSceneName() == "Endless_1"; }, 10));
+  EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 4);
+  ASSERT_EQ(Reported("stage_completed").size(), 1u);
+  EXPECT_EQ(Reported("stage_completed")[0]["params"]["name"], "3_WorldMap");
+}
+
+TEST_F(MapBuildings, TheBuildButtonOfAVisitReturnsToTheLevel) {
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, 2);
+  OpenMap(2);
+  w.StepSeconds(1);
+  ASSERT_TRUE(Press("BuildButton"));
+  ASSERT_TRUE(StepUntil([&] { return World::Get().activeSceneName() == "Meadow_3"; }, 10));
+  EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 2);
+  EXPECT_TRUE(Reported("stage_completed").empty());
+}
+
+TEST_F(MapBuildings, MarkersOfBiomesAheadShowTheLevelAtWhichTheyOpen) {
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, 3);
+  OpenMap(3);
+  GameObject* marker = w.Find("EndlessMarker");
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(w.Find("EndlessMarkerText")->GetComponent<Text>()->text, "Level 4");
+}
+
+TEST_F(MapBuildings, TheMarkerOfTheBiomeThePlayerIsInIsOff) {
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, 3);
+  OpenMap(4);  // Endless_1: a visit from the endgame biome
+  EXPECT_EQ(w.Find("EndlessMarker"), nullptr);
+  EXPECT_EQ(Building("Meadow_3").IsActive(), true);
+}
+
+}  // namespace
+}  // namespace by::test
