@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "autoplay/screen_reading.h"
+#include "worldmap/world_map_buildings_controller.h"
 #include "core/in_game_controller_base.h"
 #include "platform/core/registry.h"
 #include "platform/core/time.h"
@@ -33,7 +35,7 @@ void DebugLevelFinisher::Update() {
     pressed_ = false;
   }
   auto* controller = InGameControllerBase::Find();
-  if (!controller) return;
+  if (!controller) return PassMap();
   if (controller->GameState() == GameState::InGame) {
     if (inGameSince_ < 0) inGameSince_ = Time::time();
     if (Time::time() - inGameSince_ >= finishAfter) {
@@ -45,6 +47,23 @@ void DebugLevelFinisher::Update() {
   }
 }
 
+void DebugLevelFinisher::PassMap() {
+  auto* map = World::Get().FindObjectOfType<WorldMapBuildingsController>();
+  if (!map || pressed_) return;
+  if (inGameSince_ < 0) inGameSince_ = Time::time();
+  Vec2 center;
+  if (Time::time() - inGameSince_ < finishAfter || !screen::ButtonCenter("BuildButton", center)) return;
+  Tap(center);
+}
+
+void DebugLevelFinisher::Tap(Vec2 center) {
+  auto script = std::make_shared<ScriptedInput>();
+  script->Tap(0, kMousePointer, center);
+  Input::Get().Play(script);
+  pressed_ = true;
+  Trace::Event("debug_continue", {{"x", center.x}, {"y", center.y}});
+}
+
 void DebugLevelFinisher::PressContinueWhenShown() {
   auto* ui = GameUIController::Instance();
   auto* panel = ui ? ui->FinishPanel() : nullptr;
@@ -53,12 +72,7 @@ void DebugLevelFinisher::PressContinueWhenShown() {
   if (!button.activeInHierarchy() || panel->proceedGroup->alpha < 1 || !button.GetComponent<Button>()) return;
   Vec3 corners[4];
   GetOrAddComponent<RectTransform>(&button)->GetWorldCorners(corners);
-  Vec2 center = (Vec2(corners[0]) + Vec2(corners[2])) * 0.5f;
-  auto script = std::make_shared<ScriptedInput>();
-  script->Tap(0, kMousePointer, center);
-  Input::Get().Play(script);
-  pressed_ = true;
-  Trace::Event("debug_continue", {{"x", center.x}, {"y", center.y}});
+  Tap((Vec2(corners[0]) + Vec2(corners[2])) * 0.5f);
 }
 
 }  // namespace by

@@ -1,7 +1,8 @@
 #pragma once
 // A debug aid for tests and for people trying the level flow: finishes each level a number of game
 // seconds after it reached InGame, then presses the finish panel's continue button through the scripted
-// input once the button shows. Enabled once per run; survives scene changes.
+// input once the button shows; on the world map it presses build as many seconds after the map opened,
+// once the button shows. Enabled once per run; survives scene changes.
 #include "platform/core/behaviour.h"
 
 namespace by {
@@ -17,6 +18,8 @@ class DebugLevelFinisher : public Behaviour {
 
  private:
   void PressContinueWhenShown();
+  void PassMap();
+  void Tap(Vec2 center);
 
   int sceneId_ = -1;
   double inGameSince_ = -1;

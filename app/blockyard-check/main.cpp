@@ -106,7 +106,10 @@ int main(int argc, char** argv) {
     const by::LevelsWithBiomsConfig& levels = *config->LevelsConfig;
     for (auto& biome : levels.gameBioms) CheckBiome(biome, levels, files, problems, scenesUsed, counts);
     CheckBiome(levels.endgameBiom, levels, files, problems, scenesUsed, counts);
-    if (!levels.mapMetaInfo || levels.mapMetaInfo->GameType != by::GameType::MapMeta)
+    // Once a biome holds a map, building levels show the map button, which opens mapMetaInfo.
+    bool mapInBiomes = false;
+    for (auto& biome : levels.gameBioms) mapInBiomes = mapInBiomes || biome.CountOfGameType(by::GameType::MapMeta) > 0;
+    if (mapInBiomes && (!levels.mapMetaInfo || levels.mapMetaInfo->GameType != by::GameType::MapMeta))
       problems.Add("GameConfig.json", "mapMetaInfo names no world-map level: the map button leads nowhere");
   }
   for (auto& scene : files.scenes)

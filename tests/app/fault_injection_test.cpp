@@ -101,6 +101,15 @@ bool HasSlotFile(const fs::path& dir) {
   return false;
 }
 
+// The scene of the world map's level.
+std::string MapScene() {
+  fs::path assets = BLOCKYARD_ASSETS_DIR;
+  auto config = ReadJson(assets / "GameConfig.json");
+  if (!config || !(*config)["LevelsConfig"]["mapMetaInfo"].is_string()) return "";
+  auto level = ReadJson(assets / ((*config)["LevelsConfig"]["mapMetaInfo"].get<std::string>() + ".json"));
+  return level ? (*level)["SceneName"].get<std::string>() : "";
+}
+
 fs::path FreshDir(const std::string& name) {
   fs::path d = fs::temp_directory_path() / ("blockyard-fault-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(d);
@@ -120,6 +129,10 @@ class FaultInjection : public ::testing::Test {
     for (auto& e : clean.All("balance")) balanceAt_.push_back(e["balance"]);
     for (auto& e : clean.All("scene_loaded"))
       if (e["scene"] != "Init") scenes_.push_back(e["scene"]);
+    // A visit of the world map pays nothing here (its areas start filling at the visit): the balance
+    // after it is the one before it.
+    for (size_t i = 0; i < scenes_.size() && i < balanceAt_.size(); ++i)
+      if (scenes_[i] == MapScene()) balanceAt_.insert(balanceAt_.begin() + static_cast<long>(i) + 1, balanceAt_[i]);
     fs::remove_all(dir);
   }
 

@@ -1,6 +1,7 @@
-// The whole first biome and then the endgame's levels played by the bot, headless, from an empty data
-// folder, as `make play` runs it on a machine without a display: every level finishes in time, each of its
-// buildings completes on the way, and the trace and the saves show each finish.
+// The whole first biome (its world map included) and then the endgame's levels played by the bot, headless,
+// from an empty data folder, as `make play` runs it on a machine without a display: every level finishes
+// in time, each of its buildings completes on the way, the map reveals the newest building and is passed
+// with its build button, and the trace and the saves show each finish.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -55,6 +56,18 @@ std::vector<std::string> ScenesPlayed() {
   return scenes;
 }
 
+// The scenes of world-map levels among them: no building, no quests, passed with the build button.
+bool IsMapScene(const std::string& scene) {
+  fs::path assets = BLOCKYARD_ASSETS_DIR;
+  json levels = ReadJson(assets / "GameConfig.json")["LevelsConfig"];
+  for (const json* biome : {&levels["gameBioms"][0], &levels["endgameBiom"]})
+    for (const auto& level : (*biome)["Levels"]) {
+      json info = ReadJson(assets / (level.get<std::string>() + ".json"));
+      if (info["SceneName"] == scene) return info.value("GameType", "") == "MapMeta";
+    }
+  return false;
+}
+
 class EveryLevelRun : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -92,6 +105,7 @@ class EveryLevelRun : public ::testing::Test {
   void TheSavesShowEachFinish();
   void TheBotBuysUpgradesWithItsCoins();
   void EveryQuestCompletesInOrderBeforeTheFinish();
+  void TheMapRevealsTheNewestBuildingAndIsPassed();
 
   static inline fs::path dir_;
   static inline int code_ = -1;
@@ -110,7 +124,9 @@ void EveryLevelRun::EveryLevelFinishesInTimeAndTheRunEndsWithTheBot() {
     EXPECT_EQ(finishes[i]["scene"], scenes[i]);
     EXPECT_EQ(finishes[i]["level"], static_cast<int>(i) + 1);
     EXPECT_LT(finishes[i]["gameSeconds"].get<double>(), kLevelLimit);
-    EXPECT_FALSE(FinishState(scenes[i]).is_null());
+    if (!IsMapScene(scenes[i])) {
+      EXPECT_FALSE(FinishState(scenes[i]).is_null());
+    }
     EXPECT_NE(output_.find("== level " + std::to_string(i + 1) + " " + scenes[i] + " finished"), std::string::npos);
   }
   // It stops once the last asked level is done, not at the time cap.
@@ -123,6 +139,7 @@ void EveryLevelRun::EveryLevelFinishesInTimeAndTheRunEndsWithTheBot() {
 
 void EveryLevelRun::EachBuildingCompletesBeforeItsLevelFinishes() {
   for (const std::string& scene : ScenesPlayed()) {
+    if (IsMapScene(scene)) continue;
     SCOPED_TRACE(scene);
     json finished = FinishState(scene);
     ASSERT_FALSE(finished.is_null());
@@ -164,6 +181,7 @@ void EveryLevelRun::TheFirstLevelBuildsTheSawmillAndMakesPlanks() {
 void EveryLevelRun::TheSavesShowEachFinish() {
   std::vector<std::string> scenes = ScenesPlayed();
   for (const std::string& scene : scenes) {
+    if (IsMapScene(scene)) continue;
     SCOPED_TRACE(scene);
     json finished = FinishState(scene);
     ASSERT_FALSE(finished.is_null());
@@ -205,6 +223,7 @@ void EveryLevelRun::TheBotBuysUpgradesWithItsCoins() {
 // target; the level finishes after its last quest is completed.
 void EveryLevelRun::EveryQuestCompletesInOrderBeforeTheFinish() {
   for (const std::string& scene : ScenesPlayed()) {
+    if (IsMapScene(scene)) continue;
     SCOPED_TRACE(scene);
     std::vector<json> quests;
     for (const json& e : trace_)
@@ -225,7 +244,24 @@ void EveryLevelRun::EveryQuestCompletesInOrderBeforeTheFinish() {
   }
 }
 
-// One run, read six ways: each test of its own would be its own process and play the biome again.
+// The map after the meadow reveals its last building, the bot waits for the reveal and its build press
+// completes the map's place in the sequence, once per map level played.
+void EveryLevelRun::TheMapRevealsTheNewestBuildingAndIsPassed() {
+  std::vector<std::string> maps;
+  for (const std::string& scene : ScenesPlayed())
+    if (IsMapScene(scene)) maps.push_back(scene);
+  if (maps.empty()) GTEST_SKIP() << "no map level among the levels played";
+  auto reveals = Events("map_reveal"), builds = Events("map_build");
+  ASSERT_EQ(reveals.size(), 1u) << "only the first visit has a building to reveal";
+  EXPECT_EQ(reveals[0]["built"], 3);
+  EXPECT_EQ(reveals[0]["levelId"], 2) << "the meadow's last building";
+  ASSERT_EQ(builds.size(), maps.size());
+  for (const json& b : builds) EXPECT_TRUE(b["completes"].get<bool>());
+  EXPECT_GT(builds[0]["t"].get<double>(), reveals[0]["t"].get<double>() + 1.6) << "pressed after the reveal";
+  EXPECT_EQ(Events("scene_loaded", maps[0]).size(), 1u);
+}
+
+// One run, read seven ways: each test of its own would be its own process and play the biome again.
 TEST_F(EveryLevelRun, PlaysEveryLevelThroughFromAnEmptyDataFolder) {
   {
     SCOPED_TRACE("every level finishes in time");
@@ -250,6 +286,10 @@ TEST_F(EveryLevelRun, PlaysEveryLevelThroughFromAnEmptyDataFolder) {
   {
     SCOPED_TRACE("the quests");
     EveryQuestCompletesInOrderBeforeTheFinish();
+  }
+  {
+    SCOPED_TRACE("the world map");
+    TheMapRevealsTheNewestBuildingAndIsPassed();
   }
 }
 

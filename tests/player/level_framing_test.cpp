@@ -76,6 +76,7 @@ TEST_F(LevelFraming, TheNearestZoneAndSiteAreInViewAtStartAndTheStackIsBeyondThe
   ASSERT_GE(levels, 5);
   for (Size size : {Size{390, 844}, Size{1280, 720}}) {
     for (int index = 0; index < levels; ++index) {
+      if (Game::LevelsController().GetLevelInfo(index)->GameType == GameType::MapMeta) continue;  // no character
       Start(index, size);
       SCOPED_TRACE(World::Get().activeSceneName() + " at " + std::to_string(size.width) + "x" +
                    std::to_string(size.height));
