@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the world map: its scene (one area per game biome of assets/GameConfig.json with a building for
-each of its building levels, markers of the biomes ahead, the map camera rig and the map's interface) and
-the templates of its income button and finger.
+each of its building levels, markers of the biomes ahead, the map camera rig) and the templates of its
+interface, its income button and finger.
 
     python3 tools/gen_worldmap.py [ASSETS_DIR]
 
@@ -255,6 +255,12 @@ def finger():
                            {"type": "Image", "sprite": "UI/Arrow", "color": [1, 1, 1, 1], "raycastTarget": False}]}
 
 
+def bioms_ahead(config):
+    """The biomes after the first, and the endgame after the last: each opens at a level the map shows."""
+    bioms = config["LevelsConfig"]["gameBioms"]
+    return [(i, b["Name"]) for i, b in enumerate(bioms) if i > 0] + [(len(bioms), config["LevelsConfig"]["endgameBiom"]["Name"])]
+
+
 def scene(config):
     bioms = config["LevelsConfig"]["gameBioms"]
     offset = camera_offset()
@@ -264,8 +270,7 @@ def scene(config):
         a, sites = area(i, biom)
         areas.append(a)
         all_sites += sites
-    # The biomes after the first, and the endgame after the last, open at a level the map shows.
-    ahead = [(i, b["Name"]) for i, b in enumerate(bioms) if i > 0] + [(len(bioms), config["LevelsConfig"]["endgameBiom"]["Name"])]
+    ahead = bioms_ahead(config)
     xs = [s[0] for s in all_sites] or [0]
     zs = [s[2] for s in all_sites] or [0]
     last = len(bioms) * (AREA + AREA_GAP)
@@ -296,7 +301,7 @@ def scene(config):
     objects.append({"name": "Background", "components": [{"type": "BackEventTrigger"}]})
     objects += areas
     objects += [unreached(i, n) for i, n in ahead]
-    objects.append(map_ui(ahead))
+    objects.append({"name": "MapUI", "template": "Templates/UI/MapUI"})
     return {"comment": GENERATED + " The world map between biomes.", "objects": objects}
 
 
@@ -313,6 +318,9 @@ def salute_position(offset):
 def main():
     config = read("GameConfig")
     write("Scenes/WorldMap", scene(config))
+    ui = map_ui(bioms_ahead(config))
+    ui["comment"] = GENERATED + " The world map's interface: markers, income, the claim window, the build button."
+    write("Templates/UI/MapUI", ui)
     write("Templates/UI/MapIncomeButton", income_button())
     write("Templates/UI/MapFinger", finger())
 

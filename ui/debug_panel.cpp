@@ -13,6 +13,8 @@
 #include "platform/core/world.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/player_prefs.h"
+#include "worldmap/map_biom_income_data.h"
+#include "worldmap/map_building_save_controller.h"
 
 namespace by {
 
@@ -56,6 +58,7 @@ void DebugPanel::FinishLevel() {
 
 void DebugPanel::SetLevel(int id) {
   Game::PlayerData().SetCurrentLevelIndex(id);
+  MapBuildingSaveController::Clear();  // the newest building's reveal plays again at the map
   Deactivate();
   Game::LevelsController().LoadNext();
 }
@@ -64,6 +67,8 @@ void DebugPanel::SetLevel(int id) {
 // them would bring the old levels back.
 void DebugPanel::ResetProgress() {
   PlayerPrefs::DeleteAll();
+  MapBuildingSaveController::Clear();
+  Game::MapBiomIncomeData().Forget();
   Game::SavesController().Clear();
   for (int biom = 0; biom <= static_cast<int>(Game::LevelsController().GameBioms().size()); ++biom)
     for (int slot = 0; slot < SaveSlots::AUTO_SAVE_MAX_COUNT; ++slot) DataFolder::Delete(SaveSlots::FileName(biom, slot));

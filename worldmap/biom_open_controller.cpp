@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/levels_controller.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/sdk/sdk.h"
 
 namespace by {

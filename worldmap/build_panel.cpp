@@ -4,6 +4,7 @@
 #include "core/levels_controller.h"
 #include "platform/anim/tween.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/trace.h"
 #include "worldmap/map_level_reports.h"
 

@@ -3,6 +3,7 @@
 #include "platform/anim/tween.h"
 #include "platform/anim/tweens.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 
 namespace by {
 

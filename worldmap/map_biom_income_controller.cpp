@@ -8,6 +8,7 @@
 #include "core/player_money_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "worldmap/ui_map_biom_income_panel.h"

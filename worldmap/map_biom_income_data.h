@@ -29,6 +29,8 @@ class MapBiomIncomeData {
   // When the fullest area crosses the claim window's threshold (UTC ticks); the largest time without
   // entries.
   int64_t GetTimeOfNextAlert() const;
+  // Every area starts anew (the debug panel's progress reset, which empties the store itself).
+  void Forget() { infos_.clear(); }
 
   // The packed date form: bit 63 marks a local time whose UTC instant sits in bits 0-61; bit 62 marks
   // UTC ticks; neither, ticks of no zone (taken as local).

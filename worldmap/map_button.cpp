@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/levels_controller.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "worldmap/map_biom_income_data.h"

@@ -1,6 +1,7 @@
 #include "worldmap/meta_game_ui.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 
 namespace by {
 

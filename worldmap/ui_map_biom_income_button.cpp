@@ -2,6 +2,7 @@
 
 #include "platform/core/format.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/world.h"
 #include "platform/sdk/sdk.h"
 #include "platform/storage/player_prefs.h"

@@ -5,6 +5,7 @@
 #include "core/nuvoro_game_config.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/core/world.h"
 #include "platform/sdk/sdk.h"
 #include "platform/ui/world_anchor.h"

@@ -5,6 +5,7 @@
 #include "core/thing_config.h"
 #include "platform/anim/tween.h"
 #include "platform/anim/tweens.h"
+#include "platform/core/registry.h"
 #include "platform/core/world.h"
 #include "production/things_pattern_config.h"
 

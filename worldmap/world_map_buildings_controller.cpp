@@ -8,6 +8,7 @@
 #include "core/player_data.h"
 #include "platform/anim/tween.h"
 #include "platform/core/game_object.h"
+#include "platform/core/registry.h"
 #include "platform/core/trace.h"
 #include "platform/core/world.h"
 #include "worldmap/camera_zoom_from_ui.h"

@@ -29,6 +29,8 @@
 #include "ui/settings_block.h"
 #include "ui/settings_panel.h"
 #include "ui/upgrades_panel.h"
+#include "worldmap/map_biom_income_data.h"
+#include "worldmap/map_building_save_controller.h"
 
 namespace by::level_panels {
 namespace {
@@ -235,21 +237,24 @@ TEST_F(LevelPanels, TheDebugLevelListHoldsEveryLevelInOrderAndIsBuiltOnce) {
   const auto& buttons = debug->levelButtons();
   std::vector<int> ids;
   for (const auto& b : buttons) ids.push_back(b->id());
-  EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3, 4}));  // three meadows, then the endgame's two
-  EXPECT_EQ(buttons[3]->levelText->text, "4. Endless_1");
+  EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3, 4, 5}));  // three meadows, the world map, the endgame's two
+  EXPECT_EQ(buttons[3]->levelText->text, "4. WorldMap");
+  EXPECT_EQ(buttons[4]->levelText->text, "5. Endless_1");
   ASSERT_TRUE(Tap("DebugClose"));
   EXPECT_FALSE(debug->gameObject().activeSelf());
   Touch(3);
-  EXPECT_EQ(debug->levelButtons().size(), 5u);
-  EXPECT_EQ(debug->selectionParent->transform().childCount(), 5);
+  EXPECT_EQ(debug->levelButtons().size(), 6u);
+  EXPECT_EQ(debug->selectionParent->transform().childCount(), 6);
 }
 
 TEST_F(LevelPanels, ALevelButtonPlaysThatLevelNext) {
   ASSERT_NO_FATAL_FAILURE(Begin(true));
   Touch(3);
-  ASSERT_EQ(debug->levelButtons().size(), 5u);
+  ASSERT_EQ(debug->levelButtons().size(), 6u);
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, 3);
   TapOn(debug->levelButtons()[2]->gameObject());
   EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 2);
+  EXPECT_EQ(PlayerPrefs::GetInt(MapBuildingSaveController::kPrefsKey), -1) << "the map's newest reveal plays again";
   EXPECT_FALSE(debug->gameObject().activeSelf());
   w.StepSeconds(3.5);
   EXPECT_EQ(World::Get().activeSceneName(), "Meadow_3");
@@ -267,8 +272,9 @@ TEST_F(LevelPanels, FinishingFromTheDebugPanelFinishesTheLevel) {
 
 TEST_F(LevelPanels, ResetProgressForgetsEverythingEarnedAndStartsTheFirstLevel) {
   const std::string speedKey = "pgrdSpeed_lvsl";
-  PlayerPrefs::SetInt(PlayerData::CURRENT_LEVEL_INDEX, 3);
+  PlayerPrefs::SetInt(PlayerData::CURRENT_LEVEL_INDEX, 4);
   PlayerPrefs::SetInt(speedKey, 2);
+  PlayerPrefs::SetString(MapBiomIncomeData::kPrefsKey, R"({"BiomDatas":[{"Name":"Meadow","ActiveBuildings":3,"LastGetTime":0}]})");
   PlayerPrefs::SetInt(GameSettings::musicEnabledPrefsValue, 0);
   PlayerPrefs::SetInt("PP_Intr", 1);
   PlayerPrefs::Save();
@@ -285,6 +291,7 @@ TEST_F(LevelPanels, ResetProgressForgetsEverythingEarnedAndStartsTheFirstLevel) 
   EXPECT_EQ(Game::PlayerMoneyController().MoneyCount(), 0);
   EXPECT_EQ(Game::CharacterUpgradesController().GetUpgrade(UpgradeType::Speed)->Level(), 0);
   EXPECT_TRUE(Switches().IsMusicEnabled()) << "the switches read the emptied store";
+  EXPECT_EQ(Game::MapBiomIncomeData().Get("Meadow").ActiveBuildings, 0) << "and so does the map's income";
   w.StepSeconds(3.5);
   EXPECT_EQ(World::Get().activeSceneName(), "Meadow_1");
   for (auto& e : w.Errors()) ADD_FAILURE() << e;
@@ -294,6 +301,8 @@ TEST_F(LevelPanels, ResetProgressForgetsEverythingEarnedAndStartsTheFirstLevel) 
   EXPECT_EQ(PlayerPrefs::GetInt(speedKey, 0), 0);
   EXPECT_FALSE(PlayerPrefs::HasKey("PP_Intr"));
   EXPECT_FALSE(PlayerPrefs::HasKey(GameSettings::musicEnabledPrefsValue));
+  EXPECT_FALSE(PlayerPrefs::HasKey(MapBiomIncomeData::kPrefsKey)) << "the map's areas start anew";
+  EXPECT_EQ(PlayerPrefs::GetInt(MapBuildingSaveController::kPrefsKey, 0), -1);
 }
 
 TEST_F(LevelPanels, GivingMoneyAddsTenThousandCoins) {

@@ -134,7 +134,7 @@ const std::set<std::string> kLayoutTypes = {"Canvas", "CanvasScaler", "CanvasGro
                                             "GridLayoutGroup", "HorizontalLayoutGroup", "VerticalLayoutGroup",
                                             "ScaleToFitParent", "LayoutElement", "ContentSizeFitter"};
 
-// The level interface on one device, with every panel open.
+// The level interface and the world map's on one device, with every panel open.
 class Interface {
  public:
   explicit Interface(const Device& d) {
@@ -146,9 +146,10 @@ class Interface {
     Screen::SetSize(d.width * scale, d.height * scale);
     safe_ = Rect{0, d.bottom * scale, static_cast<float>(d.width * scale), (d.height - d.top - d.bottom) * scale};
     Screen::SetSafeArea(safe_);
-    // The first level's tutorial panels come on a canvas of their own.
+    // The first level's tutorial panels come on a canvas of their own, and the world map's interface too.
     w_.LoadSceneText(R"({"objects": [{"name": "GameUI", "template": "Templates/UI/GameUI"},
-                                    {"name": "TutorialUI", "template": "Templates/UI/TutorialUI"}]})");
+                                    {"name": "TutorialUI", "template": "Templates/UI/TutorialUI"},
+                                    {"name": "MapUI", "template": "Templates/UI/MapUI"}]})");
     w_.Step(2);
     // What the phone build does with the safe area.
     for (auto* controller : World::Get().FindObjectsOfType<CanvasSafeAreaController>()) controller->Apply(safe_);
