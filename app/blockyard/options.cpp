@@ -1,5 +1,6 @@
 #include "app/blockyard/options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -8,6 +9,8 @@
 #include <limits>
 #include <map>
 
+#include "ads/ad_network_settings.h"
+
 namespace by {
 
 const char* UsageText() {
@@ -15,6 +18,7 @@ const char* UsageText() {
          "                 [--frames N | --seconds S] [--fixed-dt DT] [--trace FILE] [--autoplay]\n"
          "                 [--autoplay-levels N] [--finish-after S] [--screenshot FILE] [--assets DIR]\n"
          "                 [--window WIDTHxHEIGHT] [--debug-panel] [--press BUTTON@S]\n"
+         "                 [--ads none|fill=F,load=S,fail=F,length=S]\n"
          "       blockyard --bench-render [--screenshot FILE]\n";
 }
 
@@ -69,6 +73,40 @@ bool ParsePress(const std::string& text, std::string& button, double& at) {
   return true;
 }
 
+// "none", or comma-separated key=value pairs, each key at most once: fill and fail are shares (0 to 1),
+// load and length seconds.
+bool ParseAds(const std::string& text, AdsOptions& out) {
+  if (text == "none") {
+    out = AdsOptions{};
+    out.none = true;
+    return true;
+  }
+  struct Key {
+    std::optional<double> AdsOptions::*field;
+    Range range;
+  };
+  const std::map<std::string, Key> keys = {{"fill", {&AdsOptions::fill, AdNetworkSettings::kShare}},
+                                           {"load", {&AdsOptions::load, AdNetworkSettings::kLoad}},
+                                           {"fail", {&AdsOptions::fail, AdNetworkSettings::kShare}},
+                                           {"length", {&AdsOptions::length, AdNetworkSettings::kLength}}};
+  AdsOptions parsed;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = std::min(text.find(',', start), text.size());
+    std::string pair = text.substr(start, end - start);
+    size_t eq = pair.find('=');
+    auto key = eq == std::string::npos ? keys.end() : keys.find(pair.substr(0, eq));
+    double value = 0;
+    if (key == keys.end() || (parsed.*key->second.field) ||
+        !ParseSeconds(pair.substr(eq + 1), key->second.range.min, key->second.range.max, value))
+      return false;
+    parsed.*key->second.field = value;
+    start = end + 1;
+  }
+  out = parsed;
+  return true;
+}
+
 }  // namespace
 
 std::optional<RunOptions> ParseOptions(int argc, char** argv, std::string& error) {
@@ -93,6 +131,7 @@ std::optional<RunOptions> ParseOptions(int argc, char** argv, std::string& error
       {"--finish-after", [&](const std::string& v) { return ParseSeconds(v, 0, kAnySeconds, seconds) && (o.finishAfter = seconds, true); }},
       {"--window", [&](const std::string& v) { return ParseSize(v, o.windowWidth, o.windowHeight); }},
       {"--press", [&](const std::string& v) { return ParsePress(v, o.pressButton, o.pressAt); }},
+      {"--ads", [&](const std::string& v) { return ParseAds(v, o.ads); }},
       {"--fixed-dt", [&](const std::string& v) { return ParseSeconds(v, 0, 1, seconds) && seconds > 0 && (o.fixedDt = seconds, o.fixedDtGiven = true); }},
   };
   for (int i = 1; i < argc; ++i) {

@@ -6,6 +6,12 @@
 
 namespace by {
 
+// --ads: "none" for no advertisements at all, else the network settings given (over the remote ones).
+struct AdsOptions {
+  bool none = false;
+  std::optional<double> fill, load, fail, length;
+};
+
 struct RunOptions {
   bool headless = false;
   bool autoplay = false;
@@ -26,6 +32,7 @@ struct RunOptions {
   std::string pressButton;  // debug: the button pressed once, pressAt game seconds into the run
   double pressAt = 0;
   bool debugPanel = false;  // testers: the in-level debug panel opens on a three-finger touch
+  AdsOptions ads;
   bool benchRender = false;  // print frame times of the renderer instead of playing
   bool help = false;
 };

@@ -7,6 +7,7 @@
 #endif
 
 #include "app/blockyard/render_bench.h"
+#include "ads/house_ads_service.h"
 #include "autoplay/autoplay_bot.h"
 #include "autoplay/debug_level_finisher.h"
 #include "autoplay/scheduled_press.h"
@@ -37,6 +38,18 @@ std::unique_ptr<Backend> MakeBackend(const RunOptions& o) {
   if (!o.headless) std::fprintf(stderr, "blockyard: built without a window; running headless\n");
 #endif
   return CreateHeadlessBackend();
+}
+
+// The local network over the remote settings, the command line's over those; none with "--ads none".
+// Headless, where nobody taps, an advertisement closes itself at its end.
+std::unique_ptr<AdsService> MakeAds(const RunOptions& o, bool headless) {
+  if (o.ads.none) return std::make_unique<NoAdsService>();
+  AdNetworkSettings settings = RemoteAdNetworkSettings();
+  settings.fill = o.ads.fill.value_or(settings.fill);
+  settings.load = o.ads.load.value_or(settings.load);
+  settings.fail = o.ads.fail.value_or(settings.fail);
+  settings.length = o.ads.length.value_or(settings.length);
+  return std::make_unique<HouseAdsService>(settings, headless, o.seed);
 }
 
 // Headless runs print where they are every few seconds of game time.
@@ -156,6 +169,7 @@ int Run(const RunOptions& o) {
     return 1;
   }
   SetBrowserHeadless(backend->headless());
+  Sdk::SetAds(MakeAds(o, backend->headless()));
   if (o.finishAfter) DebugLevelFinisher::Enable(static_cast<float>(*o.finishAfter));
   if (!o.pressButton.empty()) ScheduledPress::Enable(o.pressButton, o.pressAt);
   World::Get().LoadSceneAsync("Init");

@@ -152,7 +152,9 @@ TEST(HeadlessRun, BrokenRemoteDocumentsAreLoggedOnceEachAndTheGamePlaysOn) {
 TEST(HeadlessRun, RejectsBadArguments) {
   fs::path dir = TempDir("args");
   for (const char* bad : {"--frames", "--frames -3", "--seconds 1 --frames 2", "--finish-after -1", "--wat",
-                          "--window 390", "--window 0x844", "--window 390x844x3"}) {
+                          "--window 390", "--window 0x844", "--window 390x844x3", "--ads", "--ads None",
+                          "--ads fill=2", "--ads fill=0.5,fill=0.5", "--ads wat=1", "--ads fill=", "--ads fill=0.5,",
+                          "--ads length=0", "--ads load=-1", "--ads fail=nan", "--ads 'fill=0.5;load=1'"}) {
     GameRun r = RunGame(bad, dir);
     EXPECT_NE(r.code, 0) << bad;
   }
