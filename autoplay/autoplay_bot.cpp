@@ -82,13 +82,15 @@ void AutoplayBot::Frame() {
   if (done_) return;
   double now = Time::time();
   auto* controller = World::Get().FindObjectOfType<InGameController>();
+  if (controller && level_.get() != &controller->gameObject()) NewLevel(controller->gameObject(), now);
+  if (done_) return Steer(Vec2(0));
+  // A level may load under an advertisement: the bot notices the new level first, then waits.
+  if (adWatching_.Frame()) return Steer(Vec2(0));
   if (!controller) {
     Steer(Vec2(0));
     if (auto* map = World::Get().FindObjectOfType<WorldMapBuildingsController>()) VisitMap(*map, now);
     return;
   }
-  if (level_.get() != &controller->gameObject()) NewLevel(controller->gameObject(), now);
-  if (done_) return Steer(Vec2(0));
   if (controller->GameState() == GameState::Finished) {
     Steer(Vec2(0));
     if (!levelFinished_) {

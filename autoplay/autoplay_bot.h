@@ -5,6 +5,7 @@
 // it was asked to. A world-map visit counts as a level.
 #include <map>
 
+#include "autoplay/ad_watching.h"
 #include "autoplay/goal.h"
 #include "autoplay/progress_report.h"
 #include "autoplay/steering.h"
@@ -58,6 +59,7 @@ class AutoplayBot {
   Steering steering_;
   ProgressReport report_;
   UpgradeShopping shopping_;
+  AdWatching adWatching_;
   Goal goal_;
   std::map<const GameObject*, double> avoidUntil_;  // targets it gave up on, until that game time
   double progressAt_ = 0;  // when the backpack last changed or the goal was set

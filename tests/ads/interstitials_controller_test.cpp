@@ -107,7 +107,7 @@ TEST_F(Interstitials, ReportsTheWholeSecondsItWasOpenAtMostAHundred) {
 }
 
 // Each point of play asks for its own placement, through the interface its callers hold; all but the
-// level change darken the screen first and ask once the overlay is up.
+// level change show the notice first and ask once its count-down is over.
 TEST_F(Interstitials, EachPointAsksForItsPlacement) {
   struct Case {
     const char* placement;
@@ -131,7 +131,7 @@ TEST_F(Interstitials, EachPointAsksForItsPlacement) {
     c.ask();
     EXPECT_EQ(ads->shown.empty(), c.notice) << c.placement;
     EXPECT_EQ(Game::FadeUI().gameObject().activeSelf(), c.notice) << c.placement;
-    Seconds(1);
+    Seconds(c.notice ? 3.75 : 0);  // the first notice counts down three seconds of game time
     ASSERT_EQ(ads->shown, std::vector<std::string>{c.placement});
     ads->Close(AdResult::Shown);
     Seconds(1);

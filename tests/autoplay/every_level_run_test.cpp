@@ -135,6 +135,9 @@ void EveryLevelRun::EveryLevelFinishesInTimeAndTheRunEndsWithTheBot() {
   EXPECT_LT(trace_.back()["t"].get<double>(), finishes.back()["t"].get<double>() + 60);
   EXPECT_NE(output_.find("autoplay: " + std::to_string(scenes.size()) + " level(s) finished"), std::string::npos);
   EXPECT_TRUE(Events("error").empty()) << Events("error").front().dump();
+  // The default network's advertisements came on the way and closed again.
+  auto ads = Events("ad_shown");
+  EXPECT_TRUE(std::any_of(ads.begin(), ads.end(), [](const json& e) { return e["result"] == "watched"; }));
 }
 
 void EveryLevelRun::EachBuildingCompletesBeforeItsLevelFinishes() {
