@@ -2,6 +2,7 @@
 // them in the registry's order and lets them read the remote record in theirs.
 #include "ads/ads_bonus_behaviour_controller.h"
 #include "ads/ads_fade_controller.h"
+#include "ads/advertesiment_module.h"
 #include "ads/interstitials_controller.h"
 #include "ads/rewarded_controller.h"
 #include "core/ab_controller.h"
@@ -65,6 +66,7 @@ void Game::Init() {
   s.abController = std::make_shared<by::ABController>();
   s.parsedRemoteData = std::make_shared<by::ParsedRemoteData>(s.gameConfig->ThingsOptions);
   RegisterInterstitialPoints(s.interstitialsController);
+  AdvertesimentModule::Register();
   AudioController::Initialize();
   if (s.loadingController) NuvoroTutorAnalHelper::InitStatic(*s.loadingController);
   Trace::Event("game_init");
