@@ -1,8 +1,11 @@
 // Factories: the recipe clock, both piles and their limits, the hand-over passes, the interstitials and the
 // speed-up, the icons and the saved piles.
+#include "core/game.h"
+#include "core/level_interstitials.h"
 #include "core/saves_controller.h"
 #include "platform/anim/tweens.h"
 #include "platform/core/time.h"
+#include "platform/sdk/sdk.h"
 #include "platform/render/data/renderers.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite_atlas.h"
@@ -274,6 +277,36 @@ TEST_F(FactoryAds, AnInterstitialOfSevenSecondsMakesUpThreeTwoSecondCycles) {
   EXPECT_EQ(OutPile(), 3);
   EXPECT_EQ(InPile(), 14);
   EXPECT_EQ(produced, 0);  // made up, not produced on the clock
+}
+
+// An SDK with one interstitial always ready, closed when the test says.
+struct OneInterstitialAds : NoAdsService {
+  std::function<void(AdResult)> close;
+  bool IsInterstitialReady(const std::string&) override { return true; }
+  void ShowInterstitial(const std::string&, std::function<void(AdResult)> onClosed) override { close = onClosed; }
+};
+
+// The whole way through the game's own interstitial service: the seconds an interstitial stayed open
+// (game time standing still meanwhile) reach the factory as made-up cycles.
+TEST_F(Factories, TheGamesInterstitialServiceMakesUpTheSecondsAnInterstitialWasOpen) {
+  w.AddFile("Configs/InterstitialsConfig.json", R"({"type": "InterstitialsConfig", "InterstitialsInfo":
+      {"firstInterstitialAppear": 0, "showOnLevelCompleted": true}})");
+  auto owned = std::make_unique<OneInterstitialAds>();
+  OneInterstitialAds* sdk = owned.get();
+  Sdk::SetAds(std::move(owned));
+  Game::ResetForTests();
+  Game::Init();
+  Saved({20}, {0});
+  LoadFactory({"Logs*2"}, {"Planks"}, 2);
+  ILevelInterstitials::Service()->ShowLevelCompletedInterstitial();
+  ASSERT_TRUE(sdk->close);
+  Time::setTimeScale(0);
+  w.StepSeconds(7.1);
+  Time::setTimeScale(1);
+  sdk->close(AdResult::Shown);
+  EXPECT_EQ(OutPile(), 3);
+  EXPECT_EQ(InPile(), 14);
+  Sdk::Reset();
 }
 
 TEST_F(FactoryAds, MakingUpStopsWhenTheInputsRunOut) {
