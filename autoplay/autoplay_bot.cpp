@@ -24,6 +24,7 @@ constexpr double kTapAgain = 5.0;       // real seconds before a tap that change
 constexpr double kPanelPatience = 30;   // real seconds it waits for a continue button after its last level
 constexpr double kMapTapEvery = 0.5;    // real seconds between taps on the world map
 constexpr int kFinger = 1;              // taps are touches
+constexpr int kMultiplyTaps = 3;        // asks for the reward's advertisement at most this often
 constexpr float kInside = 0.4f;         // how far into a trigger the bot aims
 constexpr float kFarAway = 1000;        // metres: any block of a zone
 
@@ -114,6 +115,7 @@ void AutoplayBot::NewLevel(GameObject& level, double now) {
   level_ = &level;
   levelFinished_ = false;
   tapped_ = false;
+  multiplyTaps_ = 0;
   goal_ = {};
   avoidUntil_.clear();
   shopping_.NewLevel();
@@ -143,6 +145,13 @@ void AutoplayBot::AtFinish() {
   double real = Time::unscaledTime();
   bool last = finished_ >= LevelsWanted();
   Vec2 at;
+  // A watched advertisement multiplies the finish reward: more coins for upgrades. An advertisement may
+  // not be ready yet: it asks a few times, a second apart, while the button stays.
+  if (multiplyTaps_ < kMultiplyTaps && real >= nextMultiplyTap_ && screen::ButtonCenter("MultiplyButton", at)) {
+    ++multiplyTaps_;
+    nextMultiplyTap_ = real + 1;
+    return TapAt(at);
+  }
   if (!screen::ButtonCenter("ContinueButton", at)) {
     // The panel went away after the tap (the next level is on its way), or never offers to go on.
     if (last && (tapped_ || real - finishedAt_ > kPanelPatience)) done_ = true;
@@ -155,10 +164,14 @@ bool AutoplayBot::Tap(Vec2 at) {
   double real = Time::unscaledTime();
   if (real < nextTap_) return false;
   nextTap_ = real + kTapAgain;
+  TapAt(at);
+  return true;
+}
+
+void AutoplayBot::TapAt(Vec2 at) {
   auto script = std::make_shared<ScriptedInput>();
   script->Tap(0, kFinger, at);
   Input::Get().Play(script);
-  return true;
 }
 
 bool AutoplayBot::AtTutorialBlock() {

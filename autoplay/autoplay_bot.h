@@ -54,6 +54,7 @@ class AutoplayBot {
   void VisitMap(const WorldMapBuildingsController& map, double now);
   void Report(const PlayerView& player, double now);
   void Steer(Vec2 direction);
+  void TapAt(Vec2 at);
 
   Settings settings_;
   Steering steering_;
@@ -68,6 +69,8 @@ class AutoplayBot {
   bool levelFinished_ = false;
   double nextDecision_ = 0;
   double nextTap_ = 0;
+  int multiplyTaps_ = 0;           // on this finish panel
+  double nextMultiplyTap_ = 0;     // real time
   double finishedAt_ = -1;  // real time of the last finish
   bool tapped_ = false;     // continue was pressed on this finish panel
   int finished_ = 0;
