@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/global_constants.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
 
@@ -14,8 +15,8 @@ namespace by {
 class NuvoroSceneAnalHelper : public Behaviour {
  public:
   static constexpr float TIME_SAVE_DELAY = 2.0f;
-  static constexpr const char* kGameTimeKey = "PP_Agt";
-  static constexpr const char* kLevelKey = "PP_AgtLv";
+  static constexpr const char* kGameTimeKey = GlobalConstants::PlayerPrefs::ANAL_GAME_TIME;
+  static constexpr const char* kLevelKey = GlobalConstants::PlayerPrefs::ANAL_GAME_TIME_LEVEL_NAME;
 
   static void SendLevelStarted();
   static void SendLevelCompleted();
