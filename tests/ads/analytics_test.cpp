@@ -70,8 +70,8 @@ TEST_F(Analytics, AScriptedFirstLevelWritesExactlyTheseLines) {
                           "CollectResource-Logs",    "CollectResource-Planks",  "PutResourcesOnMain-Planks"};
   std::vector<std::string> expected = {
       R"({"event":"application_loaded","params":{}})",
-      R"({"event":"tutorial_step","params":{"step":"010_loading_finished","tutorial":"main"}})",
-      R"({"event":"stage_started","params":{"level":1,"name":"0_Meadow_1","value":0}})"};
+      R"({"event":"stage_started","params":{"level":1,"name":"0_Meadow_1","value":0}})",
+      R"({"event":"tutorial_step","params":{"step":"010_loading_finished","tutorial":"main"}})"};
   for (int i = 0; i < static_cast<int>(std::size(quests)); ++i) {
     char line[200];
     std::snprintf(line, sizeof line, R"({"event":"level_start","params":{"index":%d,"level":"000_%02d_%s"}})", i + 1, i,

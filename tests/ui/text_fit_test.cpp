@@ -69,6 +69,9 @@ std::vector<Composed> ComposedTexts() {
   plain("BonusRidingText", "MEGA_E_SPEED");
   plain("BonusFarmersText", "X2_E_FARMERS");
   plain("BonusFactoriesText", "ASPECT_FACTORIES");
+  // The advertisements: the notice's seconds, and what the house advertisement says it is.
+  plain("AdsPanelSmallText", "AD_IN_CURRENT", {"99"});
+  for (const char* kind : {"HOUSE_AD_INTERSTITIAL", "HOUSE_AD_REWARDED", "HOUSE_AD_REWARD_EARNED"}) plain("AdKind", kind);
   // The quest card: a verb and what it is about, as the quests write them.
   auto quest = [&](std::vector<std::string> keys, std::function<std::string(const json&)> f) {
     out.push_back({"QuestText", std::move(keys), std::move(f)});
@@ -94,7 +97,7 @@ std::vector<Composed> ComposedTexts() {
 
 // Keys that no box of the interface shows yet (their panels are still to come). A key shown somewhere
 // must leave this list.
-const std::set<std::string> kNotShownYet = {"MIN", "SEC", "AD_IN_CURRENT", "BACKPACK", "AVAILEABLE_ON_CURRENT", "QUEST"};
+const std::set<std::string> kNotShownYet = {"MIN", "SEC", "BACKPACK", "AVAILEABLE_ON_CURRENT", "QUEST"};
 
 std::vector<std::string> Languages() {
   std::vector<std::string> out;
@@ -146,10 +149,12 @@ class Interface {
     Screen::SetSize(d.width * scale, d.height * scale);
     safe_ = Rect{0, d.bottom * scale, static_cast<float>(d.width * scale), (d.height - d.top - d.bottom) * scale};
     Screen::SetSafeArea(safe_);
-    // The first level's tutorial panels come on a canvas of their own, and the world map's interface too.
+    // The first level's tutorial panels, the world map's interface and the house advertisement come on
+    // canvases of their own (the fade overlay with its notices is made by the registry).
     w_.LoadSceneText(R"({"objects": [{"name": "GameUI", "template": "Templates/UI/GameUI"},
                                     {"name": "TutorialUI", "template": "Templates/UI/TutorialUI"},
-                                    {"name": "MapUI", "template": "Templates/UI/MapUI"}]})");
+                                    {"name": "MapUI", "template": "Templates/UI/MapUI"},
+                                    {"name": "HouseAd", "template": "Templates/UI/HouseAd"}]})");
     w_.Step(2);
     // What the phone build does with the safe area.
     for (auto* controller : World::Get().FindObjectsOfType<CanvasSafeAreaController>()) controller->Apply(safe_);
