@@ -82,6 +82,9 @@ by::GemsMathController& Game::GemsMathController() {
   return Required(&Services::gemsMathController, "GemsMathController");
 }
 by::ABController& Game::AbController() { return Required(&Services::abController, "AbController"); }
+by::DestinationArrowRemoteDataController& Game::DestinationArrowRemoteDataController() {
+  return Required(&Services::destinationArrowRemoteDataController, "DestinationArrowRemoteDataController");
+}
 by::ParsedRemoteData& Game::ParsedRemoteData() { return Required(&Services::parsedRemoteData, "ParsedRemoteData"); }
 
 void Game::ResetForTests() {

@@ -27,6 +27,7 @@ class RemoteCameraController;
 class SavesController;
 class GemsMathController;
 class ABController;
+class DestinationArrowRemoteDataController;
 class ParsedRemoteData;
 
 class Game {
@@ -58,6 +59,7 @@ class Game {
   static by::SavesController& SavesController();
   static by::GemsMathController& GemsMathController();
   static by::ABController& AbController();
+  static by::DestinationArrowRemoteDataController& DestinationArrowRemoteDataController();
   static by::ParsedRemoteData& ParsedRemoteData();
 
   // Tests only: forget every service so the next Init starts from scratch.
@@ -85,6 +87,7 @@ class Game {
     std::shared_ptr<by::SavesController> savesController;
     std::shared_ptr<by::GemsMathController> gemsMathController;
     std::shared_ptr<by::ABController> abController;
+    std::shared_ptr<by::DestinationArrowRemoteDataController> destinationArrowRemoteDataController;
     std::shared_ptr<by::ParsedRemoteData> parsedRemoteData;
   };
   static std::unique_ptr<Services>& Stored();

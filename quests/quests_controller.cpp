@@ -1,5 +1,6 @@
 #include "quests/quests_controller.h"
 
+#include "core/game.h"
 #include "core/in_game_controller.h"
 #include "platform/core/registry.h"
 #include "platform/core/trace.h"
@@ -8,6 +9,8 @@
 #include "production/building.h"
 #include "production/things_pattern.h"
 #include "production/things_pattern_zone_builder.h"
+#include "quests/destination_arrow.h"
+#include "quests/destination_arrow_remote_data_controller.h"
 #include "quests/main_pattern_quest_observer.h"
 #include "quests/quest_kinds.h"
 #include "quests/quests_anal_controller.h"
@@ -146,8 +149,18 @@ bool QuestsController::ActivateNext() {
   // Before it listens: a quest already done when its turn comes completes as it starts.
   Trace::Event("quest_started", QuestFields(*quest));
   quest->SetIsActive(true);
-  if (arrow_ && quest->IsActive()) quest->StartWorkWithArrow(arrow_);
+  GuideTo(*quest);
   return true;
+}
+
+IDestinationArrow* QuestsController::Arrow() const { return arrow.get(); }
+
+// The remote arrow data says for which quests of the level the arrow is shown; a quest done as it started
+// has nowhere left to lead.
+void QuestsController::GuideTo(BaseQuest& quest) {
+  if (!arrow) return;
+  if (!Game::DestinationArrowRemoteDataController().AbleShowArrow(GetActiveQuestIndex())) arrow->Deactivate();
+  else if (quest.IsActive()) arrow->SetQuest(&quest);
 }
 
 void QuestsController::GoToNextQuest() {

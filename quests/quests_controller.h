@@ -12,17 +12,20 @@
 
 namespace by {
 
+class DestinationArrow;
 class QuestsAnalController;
 class QuestsBuildingsLockController;
 class QuestsSaveLoadController;
 
 class QuestsController : public Behaviour, public IQuestsProgress {
  public:
+  Ref<DestinationArrow> arrow;           // aimed by the active quest where the remote arrow data allows
   Ref<VirtualCamera> questTargetCamera;  // looks at a quest's target when the card is pressed
   float lockOnTargetTime = 1;            // seconds the camera stays on a target
   QuestsGenerator questsGenerator;
 
   template <class D> static void Describe(D& d) {
+    d("arrow", &QuestsController::arrow);
     d("questTargetCamera", &QuestsController::questTargetCamera);
     d("lockOnTargetTime", &QuestsController::lockOnTargetTime);
     d("questsGenerator", &QuestsController::questsGenerator);
@@ -43,9 +46,8 @@ class QuestsController : public Behaviour, public IQuestsProgress {
   void GoToNextQuest();
   void LookOnQuestTarget();
   void LookOnSpecificTarget(Transform* target);
-  // The arrow the active quest aims (none until the arrow exists).
-  void SetArrow(IDestinationArrow* arrow) { arrow_ = arrow; }
-  IDestinationArrow* Arrow() const { return arrow_; }
+  // The arrow the active quest aims, for the first tutorial.
+  IDestinationArrow* Arrow() const;
 
   Event<> OnQuestChainsChanged;
   Event<> OnActiveQuestChanged;
@@ -64,6 +66,7 @@ class QuestsController : public Behaviour, public IQuestsProgress {
   void OnQuestCompletedHandler(BaseQuest& quest);
   int Fold(BaseQuest& quest) const;
   bool ActivateNext();
+  void GuideTo(BaseQuest& quest);
   Routine SaveRoutine();
   Routine LookRoutine(Transform* target);
 
@@ -75,7 +78,6 @@ class QuestsController : public Behaviour, public IQuestsProgress {
   std::unique_ptr<QuestsAnalController> questsAnalController;
   bool needSave = false;
   bool initialized_ = false;
-  IDestinationArrow* arrow_ = nullptr;
   RoutineHandle look_;
 };
 

@@ -21,6 +21,7 @@
 #include "core/remote_camera_controller.h"
 #include "production/increased_patterns_controller.h"
 #include "production/parsed_remote_data.h"
+#include "quests/destination_arrow_remote_data_controller.h"
 #include "quests/nuvoro_tutor_anal_helper.h"
 #include "sound/audio_controller.h"
 #include "things/resources_take_controller.h"
@@ -64,6 +65,7 @@ void Game::Init() {
   s.savesController = std::make_shared<by::SavesController>();
   s.gemsMathController = std::make_shared<by::GemsMathController>();
   s.abController = std::make_shared<by::ABController>();
+  s.destinationArrowRemoteDataController = std::make_shared<by::DestinationArrowRemoteDataController>();
   s.parsedRemoteData = std::make_shared<by::ParsedRemoteData>(s.gameConfig->ThingsOptions);
   RegisterInterstitialPoints(s.interstitialsController);
   AdvertesimentModule::Register();
@@ -86,6 +88,7 @@ void Game::OnNuvoroInitialized() {
   s.remoteCameraController->OnNuvoroInitialized();
   s.gemsMathController->OnNuvoroInitialized();
   s.abController->OnNuvoroInitialized();
+  s.destinationArrowRemoteDataController->OnNuvoroInitialized();
   Trace::Event("remote_applied");
 }
 

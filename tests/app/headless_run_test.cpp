@@ -143,7 +143,7 @@ TEST(HeadlessRun, BrokenRemoteDocumentsAreLoggedOnceEachAndTheGamePlaysOn) {
       {"IncreasedPatternsController", 1},             {"RemoteCameraController", 1},
       {"CharacterUpgradesController", 1},            {"InterstitialsController", 1},
       {"RewardedController", 1},                     {"AdsFadeController", 1},
-      {"AdsBonusBehaviourController", 1}};
+      {"AdsBonusBehaviourController", 1},            {"DestinationArrowRemoteDataController", 1}};
   EXPECT_EQ(counts, expected);
   EXPECT_FALSE(All(r, "balance").empty());  // the level's own reward was paid
   fs::remove_all(dir);
