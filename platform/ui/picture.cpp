@@ -42,6 +42,13 @@ float PolygonDistance(Vec2 p, const std::vector<Vec2>& poly) {
   return inside <= 0 ? -edge : edge;
 }
 
+// Distance to the segment from a to b.
+float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+  Vec2 e = b - a;
+  float t = Clamp01(glm::dot(p - a, e) / glm::dot(e, e));
+  return glm::length(p - (a + e * t));
+}
+
 }  // namespace
 
 void Picture::Set(int x, int y, Vec4 c) {
@@ -92,6 +99,15 @@ Picture FingerPicture(int size) {
     // The knuckles' creases.
     if (std::abs(p.y + 0.18f) < line * 0.4f && p.x > -0.05f && p.x < 0.5f) c = edge;
     return Vec4(c, Cover(hand / px));
+  });
+}
+
+Picture CheckPicture(int size) {
+  const Vec2 left(-0.62f, 0.02f), bottom(-0.18f, -0.48f), right(0.66f, 0.52f);
+  const float half = 0.15f;  // half the stroke
+  return Paint(size, [&](Vec2 p, float px) {
+    float d = std::min(SegmentDistance(p, left, bottom), SegmentDistance(p, bottom, right)) - half;
+    return Vec4(1, 1, 1, Cover(d / px));
   });
 }
 

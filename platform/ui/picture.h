@@ -24,6 +24,7 @@ Picture CirclePicture(int size);
 Picture RingPicture(int size, float thickness);
 Picture ArrowPicture(int size);  // pointing up
 Picture FingerPicture(int size);  // a hand pointing up
+Picture CheckPicture(int size);  // a tick: done
 Picture SoftShadowPicture(int size, float radius);
 // A gold coin with a rim and a shine.
 Picture CoinPicture(int size);

@@ -44,6 +44,7 @@ SpriteAtlas::SpriteAtlas() : pixels_(static_cast<size_t>(kPageSize) * kPageSize 
   Register("UI/Ring", RingPicture(128, 14));
   Register("UI/Arrow", ArrowPicture(128));
   Register("UI/Finger", FingerPicture(128));
+  Register("UI/Check", CheckPicture(128));
   Register("UI/Shadow", SoftShadowPicture(96, 30), Vec4(40));
   Register("UI/Coin", CoinPicture(128));
   Register("UI/Block", BlockIconPicture(Vec4(1), 128));

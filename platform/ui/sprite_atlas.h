@@ -1,8 +1,8 @@
 #pragma once
 // Every picture the UI draws, packed into one RGBA page that the renderer uploads when it changes.
-// Names: "" is plain white; "UI/Rounded", "UI/Circle", "UI/Ring", "UI/Arrow", "UI/Shadow", "UI/Coin" and
-// "UI/Block" are built in, and "UI/Block/RRGGBB" is drawn on first use as a block in that hex colour (the
-// things' icons); pictures registered by code come next; anything else is looked up as
+// Names: "" is plain white; "UI/Rounded", "UI/Circle", "UI/Ring", "UI/Arrow", "UI/Check", "UI/Shadow",
+// "UI/Coin" and "UI/Block" are built in, and "UI/Block/RRGGBB" is drawn on first use as a block in that
+// hex colour (the things' icons); pictures registered by code come next; anything else is looked up as
 // "pictures/<name>.png" under the assets folder.
 #include <map>
 #include <set>
