@@ -1,6 +1,7 @@
-// One frame of the level's world-anchored interface on a phone screen: ten construction sites with a
-// counter each and thirty more elements on world points, all projected through the main camera and laid
-// out. The world holds nothing else, so the frame is the interface's own cost.
+// One frame of the level's world-anchored interface on a phone screen: forty elements on world points and
+// ten construction sites with a board of counters each, all projected through the main camera and laid
+// out, the boards' counts brought up to date. The world holds nothing else, so the frame is the
+// interface's own cost.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,12 +13,13 @@
 #include "platform/core/world.h"
 #include "platform/render/data/screen.h"
 #include "ui/ui_object_infos_panel.h"
+#include "ui/ui_things_pattern_info_element.h"
 
 namespace by {
 namespace {
 
 constexpr int kSites = 10;
-constexpr int kLooseElements = 30;
+constexpr int kLooseElements = 40;
 
 nlohmann::json Site(int i) {
   nlohmann::json nodes = nlohmann::json::array();
@@ -60,8 +62,15 @@ void BM_WorldInfosFrame(benchmark::State& state) {
   for (int i = 0; i < kLooseElements; ++i)
     panel->AddElement(element, &World::Get().Find("Point" + std::to_string(i))->transform(), i % 2 == 0);
   World::Get().Step(1.0 / 60);
+  size_t counters = 0;
+  for (auto* board : World::Get().FindObjectsOfType<UiThingsPatternInfoElement>()) counters += board->Counters().size();
+  if (panel->TrackedElements().size() != kLooseElements + kSites || counters != kSites) {
+    state.SkipWithError("the scene does not hold the elements and counters measured");
+    return;
+  }
   for (auto _ : state) World::Get().Step(1.0 / 60);
   state.counters["elements"] = static_cast<double>(panel->TrackedElements().size());
+  state.counters["counters"] = static_cast<double>(counters);
   World::Reset();
   Game::ResetForTests();
 }

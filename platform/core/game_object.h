@@ -24,6 +24,10 @@ class Component : public Object {
   template <class T> T* GetComponentInParent() const;
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
+  // Whether the UI layout must look this component up (safe areas, fitters, layout groups): the layout
+  // passes over the many objects that carry none without asking for each kind.
+  virtual bool DrivesLayout() const { return false; }
+
  protected:
   friend class GameObject;
   friend class World;

@@ -54,6 +54,7 @@ template <> struct EnumNames<FitMode> { static const std::vector<std::pair<FitMo
 // Sizes its own rectangle to its preferred size (a label's background that grows with the text).
 class ContentSizeFitter : public Component {
  public:
+  bool DrivesLayout() const override { return true; }
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;
   template <class D> static void Describe(D& d) {

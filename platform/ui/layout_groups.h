@@ -7,6 +7,7 @@ namespace by {
 
 class LayoutGroup : public Behaviour, public ILayoutSource {
  public:
+  bool DrivesLayout() const override { return true; }
   Padding padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 

@@ -10,6 +10,7 @@ class RectTransform;
 
 class ScaleToFitParent : public Component {
  public:
+  bool DrivesLayout() const override { return true; }
   // `parentRect` in the parent's local units, `rect` the object's own after layout.
   static float ScaleFor(const Rect& rect, const Rect& parentRect);
   void Fit(const RectTransform& rt, const Rect& parentRect);

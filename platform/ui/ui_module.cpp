@@ -24,18 +24,30 @@ std::vector<int> HierarchyPath(GameObject& go) {
   return path;
 }
 
+bool DrivesLayout(const GameObject& go) {
+  for (auto& c : go.components())
+    if (c->IsAlive() && c->DrivesLayout()) return true;
+  return false;
+}
+
+// A rectangle placed, fitted and sized by the components on its object, its children arranged.
+void ArrangeDriven(GameObject& go, RectTransform& rt, const Rect& parentRect) {
+  if (auto* safe = go.GetComponent<SafeArea>()) safe->Fit();
+  rt.Apply(parentRect);
+  if (auto* fitter = go.GetComponent<ContentSizeFitter>()) {
+    fitter->Fit(rt);
+    rt.Apply(parentRect);
+  }
+  if (auto* fit = go.GetComponent<ScaleToFitParent>()) fit->Fit(rt, parentRect);
+  for (auto* group : go.GetComponents<LayoutGroup>())
+    if (group->enabled()) group->Arrange(rt);
+}
+
 void LayoutTree(GameObject& go, const Rect& parentRect) {
   if (!go.activeSelf()) return;
   auto* rt = GetOrAddComponent<RectTransform>(&go);
-  if (auto* safe = go.GetComponent<SafeArea>()) safe->Fit();
-  rt->Apply(parentRect);
-  if (auto* fitter = go.GetComponent<ContentSizeFitter>()) {
-    fitter->Fit(*rt);
-    rt->Apply(parentRect);
-  }
-  if (auto* fit = go.GetComponent<ScaleToFitParent>()) fit->Fit(*rt, parentRect);
-  for (auto* group : go.GetComponents<LayoutGroup>())
-    if (group->enabled()) group->Arrange(*rt);
+  if (DrivesLayout(go)) ArrangeDriven(go, *rt, parentRect);
+  else rt->Apply(parentRect);
   for (Transform* child : std::vector<Transform*>(go.transform().children()))
     LayoutTree(child->gameObject(), rt->rect());
 }

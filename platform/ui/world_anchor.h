@@ -34,6 +34,7 @@ class WorldAnchor : public Behaviour {
 class SafeArea : public Component {
  public:
   void Fit();
+  bool DrivesLayout() const override { return true; }
 };
 
 }  // namespace by

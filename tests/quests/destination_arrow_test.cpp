@@ -297,7 +297,9 @@ TEST(ArrowRemoteData, ReadsTheDocumentAndKeepsItsDefaultsOtherwise) {
     Game::OnNuvoroInitialized();
     const DestinationArrowRemoteData& data = Game::DestinationArrowRemoteDataController().Data();
     ASSERT_EQ(data.questsInfo.size(), c.entries);
-    if (c.entries > 0) EXPECT_EQ(data.questsInfo[0].toQuest, c.firstToQuest);
+    if (c.entries > 0) {
+      EXPECT_EQ(data.questsInfo[0].toQuest, c.firstToQuest);
+    }
     bool logged = false;
     for (const std::string& e : w.Errors()) {
       logged |= e.rfind("DestinationArrowRemoteDataController: arrowData parse error", 0) == 0;
