@@ -54,6 +54,8 @@ void BackPackPanel::UpdateTexts() {
 
 void BackPackPanel::Show() {
   if (forcefullyHidden_) return;
+  // Over the boards of the sites the character stands by, which came into the panel after it.
+  transform().SetAsLastSibling();
   timeToHide_ = delayToHide;
   fade_.Kill();
   if (Alpha() < 1) FadeTo(1, (1 - Alpha()) * appearingTime);

@@ -195,6 +195,17 @@ TEST_F(BackPackCounter, ShowsOnEveryChangeAndFadesThreeSecondsAfterTheLast) {
   EXPECT_EQ(panel->inCountText->text, "2/");
 }
 
+TEST_F(BackPackCounter, ShowsOverTheBoardsOfTheSitesBesideIt) {
+  Load(kWorldInfos + R"(, {"name": "Kiln", "position": [20, 0, 0], "template": "Templates/Production/Meadow/Meadow_1_Kiln"},)" +
+       UnitObject("Unit", kAway));
+  panel = FindObjectOfType<BackPackPanel>(true);
+  ASSERT_NE(FindObjectOfType<UiThingsPatternInfoElement>(), nullptr);
+  Fill(Pack("Unit"), "Stone", 1);
+  w.Step();
+  Transform& counter = panel->transform();
+  EXPECT_EQ(counter.GetSiblingIndex(), counter.parent()->childCount() - 1) << "drawn under a board";
+}
+
 TEST_F(BackPackCounter, FullBackpackKeepsItShown) {
   Fill(Pack("Unit"), "Stone", Pack("Unit")->MaxThingsCount());
   w.StepSeconds(6);
