@@ -16,6 +16,8 @@
 #include "platform/sdk/sdk.h"
 #include "platform/ui/text.h"
 #include "quests/quests_controller.h"
+#include "ui/base_rewarded_finish_panel.h"
+#include "ui/game_ui_controller.h"
 #include "ui/ui_maint_target.h"
 
 namespace by {
@@ -173,6 +175,17 @@ TEST_F(LevelProgress, SitsReadableInsideTheSafeAreaOfAPhone) {
     EXPECT_TRUE(inside(marker, panel)) << marker.x << ", " << marker.y;
     EXPECT_GE(marker.width / 3, 18);
   }
+  // Under the panels that come over the level, such as the finish panel's title.
+  GameUIController& ui = *GameUIController::Instance();
+  auto layer = [&](const GameObject& go) {
+    const Transform* t = &go.transform();
+    while (t->parent() != &ui.transform()) t = t->parent();
+    return t->GetSiblingIndex();
+  };
+  ASSERT_NE(ui.FinishPanel(), nullptr);
+  const GameObject* over[] = {&ui.FinishPanel()->gameObject(), w.Find("QuestsPanel")};
+  for (const GameObject* panel : over)
+    EXPECT_LT(layer(bar->gameObject()), layer(*panel)) << panel->name;
   Text& level = *bar->levelCounter;
   EXPECT_EQ(level.text, "Level 1");
   const Rect& box = level.GetComponent<RectTransform>()->rect();
