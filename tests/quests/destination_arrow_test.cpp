@@ -203,14 +203,17 @@ TEST_F(ArrowTest, ForcefullyHiddenItIgnoresTargetsUntilAForcedShowGrowsItBackIn)
   EXPECT_EQ(arrow->Alpha(), 1);
 }
 
-// The shipped first level, started as the game starts, with the remote configuration given.
+// The shipped first level, started as the game starts, with the remote configuration given and without
+// the first tutorial, which holds the quests back for its own steps.
 struct ShippedArrow : ::testing::Test {
   test::TestWorld w;
   void StartWith(const nlohmann::json& remote) {
     Sdk::Reset();
     Game::ResetForTests();
     Sdk::Start(SdkSettings{});
-    Sdk::SetRemoteConfig(remote);
+    nlohmann::json config = remote;
+    config["useFirstTutorial"] = 0;
+    Sdk::SetRemoteConfig(config);
     Game::Init();
     Game::OnNuvoroInitialized();
     Game::LevelsController().LoadNext();
@@ -240,7 +243,8 @@ TEST_F(ShippedArrow, WithoutRemoteArrowDataItIsNeverShown) {
   StartWith(nlohmann::json::object());
   for (int quest = 0; quest < 3; ++quest) {
     w.StepSeconds(3);
-    EXPECT_FALSE(controller->arrow->gameObject().activeSelf()) << "quest " << quest;
+    EXPECT_EQ(controller->arrow->ActiveQuest(), nullptr) << "quest " << quest;
+    EXPECT_EQ(controller->arrow->Alpha(), 0) << "quest " << quest;
     CompleteActive();
   }
 }

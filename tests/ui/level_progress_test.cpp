@@ -167,7 +167,8 @@ TEST_F(LevelProgress, SitsReadableInsideTheSafeAreaOfAPhone) {
   };
   Rect panel = screenRect(bar->gameObject());
   EXPECT_TRUE(inside(panel, safe)) << panel.x << ", " << panel.y << " " << panel.width << " x " << panel.height;
-  for (const char* other : {"QuestsPanel", "MoneyBlock"}) EXPECT_TRUE(apart(panel, screenRect(*w.Find(other)))) << other;
+  for (const char* other : {"QuestsPanel", "MoneyBlock", "SettingsButton"})
+    EXPECT_TRUE(apart(panel, screenRect(*w.Find(other)))) << other;
   // Big enough to read and to tell the markers apart: on a 390-point screen, at least 30 points high.
   EXPECT_GE(panel.height / 3, 30);
   for (const auto& info : bar->GroupInfos()) {
