@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/anim/animator.h"
+#include "platform/core/event.h"
 #include "platform/ui/text.h"
 #include "ui/canvas_group_panel.h"
 
