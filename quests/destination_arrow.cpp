@@ -23,14 +23,19 @@ void DestinationArrow::Awake() {
   Deactivate();
 }
 
-void DestinationArrow::SetQuest(BaseQuest* quest) {
+void DestinationArrow::FindUnit() {
   if (!unit)
     if (auto* user = World::Get().FindObjectOfType<UserUnit>()) unit = &user->gameObject();
+}
+
+void DestinationArrow::SetQuest(BaseQuest* quest) {
+  FindUnit();
   activeQuest = quest;
   if (quest) quest->StartWorkWithArrow(this);
 }
 
 void DestinationArrow::SetTarget(Transform* value, bool alwaysShowValue) {
+  FindUnit();  // the tutorial aims it without a quest
   target = value ? &value->gameObject() : nullptr;
   alwaysShow = alwaysShowValue;
   nextAutoDelayTime = autoDelay;

@@ -71,6 +71,7 @@ class DestinationArrow : public Behaviour, public IDestinationArrow {
   Routine GrowInRoutine();
   void FadeTo(float alpha, std::function<void()> onComplete);
   void Turn(Vec3 toTarget);
+  void FindUnit();
 
   bool alwaysShow = false;
   Ref<GameObject> target;

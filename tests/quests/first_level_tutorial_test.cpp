@@ -10,6 +10,7 @@
 #include "autoplay/autoplay_bot.h"
 #include "core/game.h"
 #include "core/in_game_controller.h"
+#include "core/user_unit.h"
 #include "harness/game_program.h"
 #include "harness/reported_events.h"
 #include "harness/test_world.h"
@@ -19,6 +20,7 @@
 #include "platform/sdk/sdk.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "quests/destination_arrow.h"
 #include "quests/first_tutorial_controller.h"
 #include "quests/quests_controller.h"
 #include "quests/tutorial_controller.h"
@@ -121,6 +123,15 @@ TEST_F(FirstLevelTutorial, LeadsANewPlayerStepByStepAndResumesTheStepItWasInAfte
   EXPECT_FALSE(Shown("DragTutorialBlock"));
   EXPECT_EQ(Reported("020_movement_started"), 1);
   EXPECT_EQ(CurrentStep(), "mine_stone");
+  // The step's own arrow lies at the character's feet and aims at the stone.
+  ASSERT_TRUE(Shown("TutorialArrow"));
+  auto* arrow = World::Get().Find("TutorialArrow")->GetComponent<DestinationArrow>();
+  ASSERT_NE(arrow, nullptr);
+  ASSERT_NE(Steps()->ArrowTarget(), nullptr);
+  EXPECT_EQ(arrow->Target(), &Steps()->ArrowTarget()->transform());
+  Vec3 feet = World::Get().FindObjectOfType<UserUnit>()->transform().position();
+  Vec3 at = arrow->transform().position();
+  EXPECT_LT(glm::length(Vec2(at.x - feet.x, at.z - feet.z)), 0.1f) << "it follows the character";
 
   // The bot plays on. When the first quest is done, the camera shows the main building and the block
   // holds the next quest back until it is closed; a tap on continue in its first moments does nothing.
