@@ -5,6 +5,7 @@
 #include "production/buildable_construction.h"
 #include "production/building.h"
 #include "production/factory_controller.h"
+#include "production/farm_controller.h"
 #include "production/things_pattern.h"
 
 namespace by::production_trace {
@@ -40,6 +41,17 @@ void FactoryProduced(const FactoryController& factory, const ProductionInfo& out
                                     {"kind", output.Thing ? output.Thing->name : std::string()},
                                     {"count", output.Count},
                                     {"fastForward", fastForward}});
+}
+
+void FarmUnloaded(const FarmController& farm, const std::string& farmer, int count) {
+  if (!Trace::Enabled()) return;
+  auto kind = farm.EstimatedThing();
+  Trace::Event("farm_unloaded", {{"scene", Scene()},
+                                 {"farm", farm.GetSaveName()},
+                                 {"farmer", farmer},
+                                 {"kind", kind ? kind->name : std::string()},
+                                 {"count", count},
+                                 {"pile", static_cast<int>(farm.Things().size())}});
 }
 
 void PatternFilled(const ThingsPattern& pattern) {

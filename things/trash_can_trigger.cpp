@@ -20,7 +20,7 @@ bool IsPlayer(const Collider* c) { return c && c->gameObject().GetComponent<User
 }  // namespace
 
 void TrashCanTrigger::Awake() {
-  currentDropSpeed = FirstPause();
+  currentDropSpeed = FirstThrowPause(thingsSpeedCoefficients);
   FindSceneService(positionManager_);
 }
 
@@ -36,20 +36,16 @@ void TrashCanTrigger::OnTriggerExit(Collider* other) {
   if (!IsPlayer(other)) return;
   StopAllCoroutines();
   droppedThingsCount = 0;
-  currentDropSpeed = FirstPause();
+  currentDropSpeed = FirstThrowPause(thingsSpeedCoefficients);
 }
 
-float TrashCanTrigger::FirstPause() const {
-  return thingsSpeedCoefficients.empty() ? 0 : thingsSpeedCoefficients.front();
-}
-
-float TrashCanTrigger::PauseAfter(int count) const {
-  size_t stages = std::min(thingsSpeedCoefficients.size(), thingsCountAfterDestroyed.size());
-  if (stages == 0) return FirstPause();
-  if (count >= thingsCountAfterDestroyed[stages - 1]) return thingsSpeedCoefficients[stages - 1];
+float ThrowPause(const std::vector<float>& pauses, const std::vector<int>& counts, int count) {
+  size_t stages = std::min(pauses.size(), counts.size());
+  if (stages == 0) return FirstThrowPause(pauses);
+  if (count >= counts[stages - 1]) return pauses[stages - 1];
   for (size_t i = 0; i < stages; ++i)
-    if (thingsCountAfterDestroyed[i] >= count) return thingsSpeedCoefficients[i];
-  return thingsSpeedCoefficients[stages - 1];
+    if (counts[i] >= count) return pauses[i];
+  return pauses[stages - 1];
 }
 
 Routine TrashCanTrigger::Throw() {
@@ -63,7 +59,7 @@ Routine TrashCanTrigger::Throw() {
                                         kThrowSeconds, true);
       if (soundsController_) soundsController_->PlayDropToTrash();
       thrown->Destroy(kThrowSeconds);
-      currentDropSpeed = PauseAfter(++droppedThingsCount);
+      currentDropSpeed = ThrowPause(thingsSpeedCoefficients, thingsCountAfterDestroyed, ++droppedThingsCount);
     }
     co_await WaitSeconds(currentDropSpeed);
   }

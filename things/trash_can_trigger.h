@@ -12,6 +12,11 @@ class BackPackController;
 class IThingSounds;
 class ThingsPositionManager;
 
+// The pause after the count-th thing taken in one visit: `pauses[i]` while the count is at most
+// `counts[i]`, the last pause from the last count on. The trash merchant keeps the same pace.
+float ThrowPause(const std::vector<float>& pauses, const std::vector<int>& counts, int count);
+inline float FirstThrowPause(const std::vector<float>& pauses) { return pauses.empty() ? 0 : pauses.front(); }
+
 class TrashCanTrigger : public Behaviour {
  public:
   static constexpr float kThrowSeconds = 0.5f;
@@ -35,9 +40,6 @@ class TrashCanTrigger : public Behaviour {
 
  private:
   Routine Throw();
-  float FirstPause() const;
-  // The pause after the count-th throw of a visit.
-  float PauseAfter(int count) const;
 
   Ref<ThingsPositionManager> positionManager_;
   InterfaceRef<IThingSounds> soundsController_;

@@ -239,6 +239,12 @@ LEVELS = {
         ("Loom", [("Logs", 8), ("Bricks", 8)]),
         ("Glassworks", [("Stone", 8), ("Bricks", 8), ("Cloth", 4)]),
     ]),
+    # The haunted meadow: Meadow_3's fields mirrored, where zombies come for the factories' output.
+    "Meadow_4": ("Meadow_4_Windmill", windmill, "A windmill on the haunted meadow", ["Base", "Tower", "Cap and arms", "Sails"], [
+        ("Kiln", [("Stone", 12)]),
+        ("Loom", [("Logs", 8), ("Bricks", 6)]),
+        ("Glassworks", [("Stone", 6), ("Bricks", 6), ("Cloth", 4)]),
+    ]),
     # The endgame: the first meadows again, mirrored, with other walls and other site needs.
     "Endless_1": ("Endless_1_Cottage", lambda: house("Stone"), "A stone cottage",
                   ["Footing", "Walls", "Roof and chimney"], [
@@ -376,7 +382,252 @@ def level_info(level, main_name):
     return doc
 
 
+# ---- creatures: farmers, zombies, sheep and the merchants ----
+
+def box(name, center, size, color, **extra):
+    renderer = {"type": "BoxRenderer", "center": center, "size": size, "color": color}
+    renderer.update(extra)
+    return {"name": name, "components": [renderer]}
+
+
+def limb(name, x, y, size, color, children=()):
+    """An arm or a leg hanging from its joint at (x, y)."""
+    out = box(name, [0, -size[1] / 2 + 0.02, 0], size, color)
+    out["position"] = [x, y, 0]
+    if children:
+        out["children"] = list(children)
+    return out
+
+
+def figure(shirt, skin, trousers, hair, triggers=(), states=()):
+    """A person of boxes like the player's character, whose limbs swing as it walks."""
+    params = [{"name": "Speed", "type": "Float"}, {"name": "Grounded", "type": "Bool", "value": 1},
+              {"name": "WalkCycle", "type": "Float"}, {"name": "Mine", "type": "Bool"}]
+    params += [{"name": t, "type": "Trigger"} for t in triggers]
+    return {"name": "Model", "components": [
+        {"type": "Animator", "defaultState": "Idle", "parameters": params,
+         "states": [{"name": "Idle", "loop": True}, {"name": "Walk", "loop": True, "length": 0.56}] +
+                   [{"name": st, "loop": True} for st in states],
+         "transitions": [
+             {"from": "Idle", "to": "Walk", "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 0.1}]},
+             {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "Speed", "mode": "Less", "threshold": 0.1}]}]}],
+        "children": [
+            box("Body", [0, 1.06, 0], [0.6, 0.72, 0.34], shirt),
+            {"name": "Head", "position": [0, 1.42, 0], "components": [
+                {"type": "BoxRenderer", "center": [0, 0.25, 0], "size": [0.5, 0.5, 0.5], "color": skin}],
+             "children": [box("Hair", [0, 0.47, -0.03], [0.54, 0.14, 0.56], hair),
+                          box("LeftEye", [-0.11, 0.28, 0.251], [0.08, 0.08, 0.02], [0.1, 0.1, 0.14, 1], castShadows=False),
+                          box("RightEye", [0.11, 0.28, 0.251], [0.08, 0.08, 0.02], [0.1, 0.1, 0.14, 1], castShadows=False)]},
+            limb("LeftArm", -0.41, 1.38, [0.2, 0.64, 0.22], shirt),
+            limb("RightArm", 0.41, 1.38, [0.2, 0.64, 0.22], shirt),
+            limb("LeftLeg", -0.15, 0.7, [0.26, 0.7, 0.3], trousers),
+            limb("RightLeg", 0.15, 0.7, [0.26, 0.7, 0.3], trousers)]}
+
+
+def character(name, comment, components, model, speed, extra_children=()):
+    return {"comment": comment + " " + GENERATED, "name": name, "components": [
+        {"type": "CharacterController", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8, "stepOffset": 0.3},
+        {"type": "PlayerMovement", "speed": speed, "rotationSpeed": 540},
+        {"type": "AINavmeshMovementController"},
+        {"type": "CharacterWalkAnimation", "animator": "Model", "strideLength": 1.4},
+        {"type": "FigurePose", "animator": "Model", "leftArm": "LeftArm", "rightArm": "RightArm",
+         "leftLeg": "LeftLeg", "rightLeg": "RightLeg"}] + components,
+        "children": [model] + list(extra_children)}
+
+
+def farmer():
+    return character("Farmer", "A farm's farmer: it gathers its farm's kind at a mining zone and unloads at the farm.", [
+        {"type": "ResourceGiverUnit"},
+        {"type": "BackPackController", "root": "Back", "defaultThingsCount": 6, "keepsDifferentTypes": False},
+        {"type": "DropItemPickUpUnit", "pickUpRadius": 1.5},
+        {"type": "MiningUnit", "miningTime": 0.7},
+        {"type": "StorageFarmerAIController"}],
+        figure([0.85, 0.62, 0.2, 1], [0.93, 0.75, 0.58, 1], [0.3, 0.45, 0.25, 1], [0.8, 0.7, 0.3, 1],
+               triggers=("Sit", "Stand")), 3.2,
+        [{"name": "Back", "position": [0, 1.2, -0.45], "components": [{"type": "CarriedStackPlacement"}]}])
+
+
+def zombie():
+    z = character("Zombie", "A zombie: it hunts the player, then steals from factories and the ground and carries the loot home.", [
+        {"type": "BackPackController", "root": "Back", "defaultThingsCount": 4, "keepsDifferentTypes": True,
+         "ableGiveToFactory": False},
+        {"type": "DropItemPickUpUnit", "pickUpRadius": 0.8},
+        {"type": "ZombieController", "hitConfig": "Sounds/Hit", "soundConfig": "Sounds/Money"}],
+        figure([0.35, 0.5, 0.35, 1], [0.55, 0.75, 0.45, 1], [0.3, 0.25, 0.4, 1], [0.2, 0.3, 0.2, 1],
+               triggers=("Hit",)), 2.6,
+        [{"name": "Back", "position": [0, 1.2, -0.45], "components": [{"type": "CarriedStackPlacement"}]},
+         {"name": "Eyes", "position": [0, 1.6, 0], "components": [{"type": "ZombieBecameVisualInvoker"}]}])
+    return z
+
+
+def sheep():
+    white = [0.96, 0.96, 0.93, 1]
+    legs = [box(n, [x, 0.22, z], [0.16, 0.44, 0.16], [0.25, 0.22, 0.2, 1])
+            for n, x, z in (("LegFL", -0.25, 0.4), ("LegFR", 0.25, 0.4), ("LegBL", -0.25, -0.4), ("LegBR", 0.25, -0.4))]
+    return {"comment": "A sheep of its walk zone: hits shear it, it flees, its wool grows back. " + GENERATED,
+            "name": "Sheep", "components": [
+        {"type": "CharacterController", "center": [0, 0.6, 0], "radius": 0.45, "height": 1.2, "stepOffset": 0.3},
+        {"type": "PlayerMovement", "speed": 1.6, "rotationSpeed": 360},
+        {"type": "AINavmeshMovementController"},
+        {"type": "SheepController", "spawnedWoolConfig": "Things/Wool", "woolTransform": "Wool",
+         "hitConfig": "Sounds/Hit", "woolPerHit": 2}],
+        "children": [{"name": "Model", "components": [
+            {"type": "Animator", "defaultState": "Idle",
+             "parameters": [{"name": "IsMoving", "type": "Bool"}, {"name": "StartEat", "type": "Trigger"},
+                            {"name": "StopEat", "type": "Trigger"}, {"name": "Hit", "type": "Trigger"}],
+             "states": [{"name": "Idle", "loop": True}]}],
+            "children": legs + [
+                box("Body", [0, 0.7, 0], [0.62, 0.5, 1.0], [0.85, 0.83, 0.8, 1]),
+                box("Head", [0, 0.85, 0.62], [0.34, 0.34, 0.36], [0.3, 0.26, 0.24, 1]),
+                {"name": "Wool", "position": [0, 0.72, -0.02], "components": [
+                    {"type": "BoxRenderer", "size": [0.82, 0.64, 1.1], "color": white, "style": "Wool"}]}]}]}
+
+
+def upgrade_merchant():
+    return {"comment": "The upgrade merchant: it turns to the player and opens the upgrades panel close by. " + GENERATED,
+            "name": "UpgradeMerchant", "components": [
+        {"type": "BoxCollider", "center": [0, 0.9, 0], "size": [1, 1.8, 1]},
+        {"type": "MerchantController", "distanceToLook": 5, "distanceToOffer": 2.5}],
+        "children": [figure([0.5, 0.2, 0.6, 1], [0.93, 0.75, 0.58, 1], [0.2, 0.2, 0.3, 1], [0.9, 0.9, 0.9, 1]),
+                     box("Stall", [0, 0.45, 1.0], [2.2, 0.9, 0.8], [0.55, 0.38, 0.22, 1])]}
+
+
+def trash_merchant():
+    return {"comment": "The trash merchant: it buys the backpack's things one by one and pays as its line fills. " + GENERATED,
+            "name": "TrashMerchant", "components": [
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [2.6, 2, 2.6]},
+        {"type": "TrashMerchantController", "unitTransform": "Figure", "targeTransform": "Cart",
+         "fillLinePrefab": "Templates/UI/FillLine", "soundConfig": "Sounds/Money"}],
+        "children": [{"name": "Figure", "position": [0, 0, 0.9], "children": [
+                         figure([0.3, 0.3, 0.32, 1], [0.93, 0.75, 0.58, 1], [0.35, 0.25, 0.15, 1], [0.2, 0.15, 0.1, 1])]},
+                     {"name": "Cart", "position": [0, 0.9, -0.2], "components": [
+                         {"type": "BoxRenderer", "center": [0, -0.45, 0], "size": [1.2, 0.6, 0.9], "color": [0.45, 0.32, 0.2, 1]}]}]}
+
+
+def fill_line():
+    return {"comment": "A value line over an object of the world. " + GENERATED, "name": "FillLine", "components": [
+        {"type": "RectTransform", "sizeDelta": [220, 34]},
+        {"type": "WorldAnchor", "worldOffset": [0, 3.4, 0]},
+        {"type": "Image", "sprite": "UI/Rounded", "imageType": "Sliced", "color": [0.1, 0.08, 0.06, 0.72],
+         "raycastTarget": False},
+        {"type": "FillLineUIElement", "fillImage": "Fill"}],
+        "children": [{"name": "Fill", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-10, -10]},
+            {"type": "Image", "color": [0.98, 0.78, 0.2, 1], "imageType": "Filled", "fillMethod": "Horizontal",
+             "fillAmount": 0, "raycastTarget": False}]}]}
+
+
+# Farms of each level: (name, kind, slots, display name, where the farm stands, spawner its farmer serves).
+FARMS = {
+    "Meadow_2": [("LogFarm", "Logs", 30, "Log farm", [12.5, 0, -15])],
+    "Meadow_3": [("SandFarm", "Sand", 30, "Sand farm", [15.5, 0, -17])],
+    "Endless_2": [("LogFarm", "Logs", 30, "Log farm", [-12.5, 0, -15])],
+}
+
+
+def farm_template(level, farm):
+    name, kind, slots, display, _ = farm
+    full = level + "_" + name
+    return {
+        "comment": "A " + display.lower() + ": its farmer gathers " + kind.lower() + " and stacks them here. " + GENERATED,
+        "name": full,
+        "components": [
+            {"type": "FarmController", "config": {"name": full, "FarmName": display, "EstimatedThing": "Things/" + kind,
+                                                  "SlotsCount": slots, "FarmIcon": kind_icon(kind)},
+             "defaultFarmer": "Farmer", "farmerPrefab": "Templates/Creatures/Farmer", "processingTrigger": "Gate",
+             "thingsRoot": "Pile", "spawnPoints": ["Gate"]},
+            {"type": "BoxCollider", "center": [0, 0.5, 1], "size": [3, 1, 1]}],
+        "children": [
+            box("Fence", [0, 0.5, 1], [3, 1, 0.3], [0.55, 0.38, 0.22, 1]),
+            box("Floor", [0, 0.03, 0], [3.4, 0.06, 3.4], [0.62, 0.5, 0.3, 1]),
+            {"name": "Pile", "position": [0, 0.1, 0]},
+            {"name": "Gate", "position": [0, 0, -1.4], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [3.2, 2, 2.4]}]},
+            {"name": "Farmer", "template": "Templates/Creatures/Farmer", "position": [2.5, 0, -2]}],
+    }
+
+
+def write_creatures():
+    write("Templates/Creatures/Farmer.json", farmer())
+    write("Templates/Creatures/Zombie.json", zombie())
+    write("Templates/Creatures/Sheep.json", sheep())
+    write("Templates/Creatures/UpgradeMerchant.json", upgrade_merchant())
+    write("Templates/Creatures/TrashMerchant.json", trash_merchant())
+    write("Templates/UI/FillLine.json", fill_line())
+    for level, farms in FARMS.items():
+        for farm in farms:
+            write("Templates/Production/" + biome_of(level) + "/" + level + "_" + farm[0] + ".json",
+                  farm_template(level, farm))
+
+
+def farm_objects(level):
+    return [{"name": f[0], "template": "Templates/Production/" + biome_of(level) + "/" + level + "_" + f[0],
+             "position": f[4]} for f in FARMS.get(level, [])]
+
+
+def flock(centre, count):
+    """A walk zone and its sheep around it."""
+    out = [{"name": "SheepWalkZone", "position": centre}]
+    for i in range(count):
+        angle = 2 * math.pi * i / count
+        out.append({"name": "Sheep" + str(i + 1), "template": "Templates/Creatures/Sheep",
+                    "position": [round(centre[0] + 2.5 * math.cos(angle), 2), 0, round(centre[2] + 2.5 * math.sin(angle), 2)],
+                    "components": [{"type": "SheepController", "walkZone": "SheepWalkZone", "walkZoneRadius": 5}]})
+    return out
+
+
+def haunted(doc):
+    """Zombies come out of the far corners; the first one is shown by a camera of its own."""
+    doc["objects"].append({"name": "ZombieCamera", "active": False, "rotation": [40, 0, 0], "components": [
+        {"type": "VirtualCamera", "priority": 40, "followOffset": [0, 7, -7], "followDamping": [0.2, 0.2, 0.2],
+         "lens": {"fieldOfView": 45, "nearClipPlane": 0.3, "farClipPlane": 200}}]})
+    doc["objects"].append({"name": "Zombies", "components": [
+        {"type": "ZombieSpawner", "zombiePrefab": "Templates/Creatures/Zombie", "waveDelay": 40, "spawnDelay": 1,
+         "maxZombiesCount": 2, "maxZombiesInScreenCount": 3, "firstZombieCamera": "ZombieCamera",
+         "spawnedPositions": [[19, 0, 19], [-19, 0, 19], [19, 0, -19]]}]})
+
+
+def with_objects(doc, replace, add):
+    """The scene with objects of the given names replaced (or dropped for None) and others added."""
+    out = []
+    for obj in doc["objects"]:
+        if obj.get("name") in replace:
+            out.extend(replace[obj["name"]])
+        else:
+            out.append(obj)
+    names = {o.get("name") for o in out}
+    out.extend(o for o in add if o.get("name") not in names)
+    doc["objects"] = out
+    return doc
+
+
+def read_scene(level):
+    with open(os.path.join(ASSETS, "Scenes", level + ".json")) as f:
+        return json.load(f)
+
+
+def meadow_scenes():
+    """The hand-made meadow scenes get their farms and sheep; Meadow_4 is Meadow_3 mirrored, haunted, with
+    the merchant pair in place of the upgrade spot and the trash can."""
+    m2 = read_scene("Meadow_2")
+    with_objects(m2, {"Cotton": flock([-12, 0, 12], 4)}, farm_objects("Meadow_2"))
+    write("Scenes/Meadow_2.json", m2)
+    m3 = read_scene("Meadow_3")
+    with_objects(m3, {}, farm_objects("Meadow_3"))
+    write("Scenes/Meadow_3.json", m3)
+    m4 = mirrored_scene("Meadow_4", "Meadow_3")
+    m4 = with_objects(m4, {
+        "SandFarm": [],
+        "UpgradeSpot": [{"name": "UpgradeMerchant", "template": "Templates/Creatures/UpgradeMerchant",
+                         "position": [0, 0, -12], "rotation": [0, 180, 0]}],
+        "TrashCan": [{"name": "TrashMerchant", "template": "Templates/Creatures/TrashMerchant",
+                      "position": [6, 0, -6], "rotation": [0, 180, 0]}]}, [])
+    haunted(m4)
+    write("Scenes/Meadow_4.json", m4)
+
+
 def main():
+    write_creatures()
     for level in EXTRAS:
         write("Scenes/" + level + ".json", with_extras(level))
     for level, (main_name, build, description, stage_names, sites) in LEVELS.items():
@@ -390,6 +641,9 @@ def main():
                   pattern_doc(site_model(needs), "The " + FACTORIES[factory][0].lower() + "'s site"))
             write("Templates/Production/" + biome + "/" + name + ".json", factory_template(level, factory))
             summary.append(name + " " + str(dict(needs)))
+        if level == "Meadow_4":
+            meadow_scenes()
+            write("Levels/" + level + ".json", level_info(level, main_name))
         if level in ENDGAME_SCENES:
             write("Scenes/" + level + ".json", mirrored_scene(level, ENDGAME_SCENES[level]))
             write("Levels/" + level + ".json", level_info(level, main_name))

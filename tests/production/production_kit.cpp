@@ -2,7 +2,6 @@
 
 #include "core/saves_controller.h"
 #include "platform/core/registry.h"
-#include "platform/core/trace.h"
 
 namespace by::test {
 

@@ -1,0 +1,5 @@
+#include "production/farm_config.h"
+
+namespace by {
+BY_ASSET(FarmConfig);
+}  // namespace by
