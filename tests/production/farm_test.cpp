@@ -5,6 +5,7 @@
 #include "creatures/ai_movement_controller.h"
 #include "creatures/storage_farmer_ai_controller.h"
 #include "mining/i_mining_zone.h"
+#include "platform/core/time.h"
 #include "production/farm_controller.h"
 #include "production_kit.h"
 #include "things/drop_item_controller.h"
@@ -75,13 +76,15 @@ TEST_F(Farms, ATakerInTheGateGetsOneThingPerTickWhileItsBackpackAcceptsTheKind) 
   BackPackController* player = Pack("Player");
   MoveTo("Player", kFarm + Vec3(0, 0, -2));
   ASSERT_TRUE(StepUntil([&] { return player->Count() == 1; }, 0.25));
-  w.StepSeconds(0.19);
-  EXPECT_EQ(player->Count(), 1);
-  w.StepSeconds(0.02);
-  EXPECT_EQ(player->Count(), 2);
-  w.StepSeconds(0.4);
-  EXPECT_EQ(player->Count(), 4);
+  // One thing a tick of 0.2 s (a frame more where the frame times do not add up to it exactly).
+  for (int n = 2; n <= 4; ++n) {
+    double start = Time::time();
+    ASSERT_TRUE(StepUntil([&] { return player->Count() == n; }, 0.3));
+    EXPECT_NEAR(Time::time() - start, 0.2, 0.02) << n;
+  }
   EXPECT_EQ(Pile(), 0);
+  w.StepSeconds(1);
+  EXPECT_EQ(player->Count(), 4);
 }
 
 TEST_F(Farms, ABackpackOfAnotherSingleKindReceivesNothing) {
