@@ -27,6 +27,14 @@ constexpr int kFinger = 1;              // taps are touches
 constexpr int kMultiplyTaps = 3;        // asks for the reward's advertisement at most this often
 constexpr float kInside = 0.4f;         // how far into a trigger the bot aims
 constexpr float kFarAway = 1000;        // metres: any block of a zone
+constexpr float kSqrHitReach = 1.44f;   // squared: close enough for the attacking unit to hit a creature
+
+bool HitsItsTarget(Goal::Kind kind) { return kind == Goal::Kind::Shear || kind == Goal::Kind::Fight; }
+
+float SqrGround(Vec3 a, Vec3 b) {
+  float dx = a.x - b.x, dz = a.z - b.z;
+  return dx * dx + dz * dz;
+}
 
 // The trigger a unit walks into on an object: the first trigger collider, else any collider.
 Collider* TriggerOf(GameObject& go) {
@@ -237,6 +245,7 @@ void AutoplayBot::SetGoal(Goal goal, double now) {
 
 bool AutoplayBot::Arrived(const PlayerView& player) const {
   if (Collider* area = goal_.area.get()) return Inside(*area, player.position());
+  if (HitsItsTarget(goal_.kind)) return SqrGround(goal_.target->transform().position(), player.position()) < kSqrHitReach;
   auto* zone = goal_.target->GetComponent<IMiningZone>();
   // In reach: the zone the miner works on, near enough to one of its blocks.
   return zone && player.miner && player.miner->CurrentMiningZone() == zone &&
@@ -246,6 +255,7 @@ bool AutoplayBot::Arrived(const PlayerView& player) const {
 Vec3 AutoplayBot::Aim(const PlayerView& player) const {
   GameObject& target = *goal_.target;
   if (Collider* area = goal_.area.get()) return EntryPoint(*area, player.position());
+  if (HitsItsTarget(goal_.kind)) return target.transform().position();
   Collider* trigger = TriggerOf(target);
   if (!trigger) return target.transform().position();
   auto* zone = target.GetComponent<IMiningZone>();

@@ -65,6 +65,12 @@ const FactoryView* FactoryOf(const Look& look, const GameObject* go) {
   return nullptr;
 }
 
+const FarmView* FarmOf(const Look& look, const GameObject* go) {
+  for (const FarmView& f : look.farms)
+    if (f.object == go) return &f;
+  return nullptr;
+}
+
 Collider* AreaOf(const SiteNeed& site) {
   if (Collider* c = site.pattern->TriggerCollider()) return c;
   return site.pattern->GetComponent<Collider>();
@@ -81,10 +87,17 @@ Goal MineOrCollect(const Look& look, const Wants& wants, const Avoided& avoided)
     };
     if (auto* f = Nearest(look.factories, here, [](const FactoryView& f) { return Centre(*f.output); }, ready))
       return {Goal::Kind::Collect, f->object, f->output, kind};
+    auto stocked = [&](const FarmView& f) { return f.kind == kind && f.count > 0 && !avoided.count(f.object); };
+    if (auto* f = Nearest(look.farms, here, [](const FarmView& f) { return Centre(*f.gate); }, stocked))
+      return {Goal::Kind::Collect, f->object, f->gate, kind};
     std::vector<MiningSpot> spots = screen::SpotsYielding(kind);
     auto open = [&](const MiningSpot& s) { return !avoided.count(&s.zone->ZoneObject()); };
     if (auto* s = Nearest(spots, here, [](const MiningSpot& s) { return s.where; }, open))
       return {Goal::Kind::Mine, &s->zone->ZoneObject(), nullptr, kind};
+    std::vector<GameObject*> sheep = screen::SheepWithWool(kind);
+    auto free = [&](GameObject* s) { return !avoided.count(s); };
+    if (auto* s = Nearest(sheep, here, [](GameObject* s) { return s->transform().position(); }, free))
+      return {Goal::Kind::Shear, *s, nullptr, kind};
   }
   return {};
 }
@@ -152,7 +165,8 @@ Goal Dump(const Look& look, const Wants& wants, const Avoided& avoided, bool stu
 }  // namespace
 
 Look Look::Now() {
-  Look look{screen::Player(), screen::OpenSites(), screen::Factories(), screen::TrashCans(), screen::ActiveQuest(), {}, {}};
+  Look look{screen::Player(), screen::OpenSites(), screen::Factories(), screen::TrashCans(), screen::Farms(),
+            screen::ThievingZombies(), screen::ActiveQuest(), {}, {}};
   look.FocusOnQuest();
   return look;
 }
@@ -201,6 +215,10 @@ namespace {
 Goal ChooseFor(const Look& look, const Avoided& avoided) {
   const BackPackController& pack = *look.player.backpack;
   auto found = [](const Goal& g) { return g.kind != Goal::Kind::None; };
+  // A thief first: what it carries is the level's own work.
+  if (auto* z = Nearest(look.thieves, look.player.position(), [](GameObject* z) { return z->transform().position(); },
+                        [&](GameObject* z) { return !avoided.count(z); }))
+    return {Goal::Kind::Fight, *z, nullptr, nullptr};
   Wants all(look.sites, look.factories, pack, look.questWants);
   if (Goal g = Dump(look, all, avoided); found(g)) return g;
   // With little room left it unloads before it fetches more.
@@ -246,6 +264,10 @@ bool WorthKeeping(const Goal& goal, const Look& look) {
       return factory && CarriesFor(*factory, pack);
     }
     case Goal::Kind::Collect: {
+      if (const FarmView* farm = FarmOf(look, target)) {
+        Wants wants(look.sites, look.factories, pack, look.questWants);
+        return farm->count > 0 && pack.CanAddThing(goal.thing) && wants.Shortfall(goal.thing) > 0;
+      }
       const FactoryView* factory = FactoryOf(look, target);
       const FactoryView::Pile* out = factory ? factory->Output(goal.thing) : nullptr;
       Wants wants(look.sites, look.factories, pack, look.questWants);
@@ -254,6 +276,14 @@ bool WorthKeeping(const Goal& goal, const Look& look) {
     }
     case Goal::Kind::Dump: return !pack.IsEmpty();
     case Goal::Kind::Open: return ChestStillClosed(goal);
+    case Goal::Kind::Shear: {
+      Wants wants(look.sites, look.factories, pack, look.questWants);
+      auto sheep = screen::SheepWithWool(goal.thing);
+      return std::find(sheep.begin(), sheep.end(), target) != sheep.end() && pack.CanAddThing(goal.thing) &&
+             wants.Shortfall(goal.thing) > 0;
+    }
+    case Goal::Kind::Fight:
+      return std::find(look.thieves.begin(), look.thieves.end(), target) != look.thieves.end();
     case Goal::Kind::None: break;
   }
   return false;
@@ -267,6 +297,8 @@ const char* GoalName(Goal::Kind kind) {
     case Goal::Kind::Collect: return "collect";
     case Goal::Kind::Dump: return "dump";
     case Goal::Kind::Open: return "open";
+    case Goal::Kind::Shear: return "shear";
+    case Goal::Kind::Fight: return "fight";
     case Goal::Kind::None: break;
   }
   return "look";

@@ -1,7 +1,8 @@
 #pragma once
-// The bot's choice of what to do next from one look at the screen: mine a kind that is short, collect a
-// factory's output, carry things to a building or into a factory, wait at a factory that is working, or
-// throw away what nothing asks for when it takes up the backpack.
+// The bot's choice of what to do next from one look at the screen: hit a zombie that carries stolen
+// things, mine a kind that is short (or shear a sheep for it), collect a factory's output or a farm's
+// pile, carry things to a building or into a factory, wait at a factory that is working, or throw away
+// what nothing asks for when it takes up the backpack.
 #include <set>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct Look {
   std::vector<SiteNeed> sites;
   std::vector<FactoryView> factories;
   std::vector<Collider*> trashCans;
+  std::vector<FarmView> farms;
+  std::vector<GameObject*> thieves;  // zombies carrying loot
   QuestView quest;
   std::vector<std::pair<const ThingConfig*, int>> questWants;  // things to bring into the backpack
   std::vector<SiteNeed> allSites;  // every open building, when the quest leaves nothing to do
@@ -29,10 +32,10 @@ struct Look {
 };
 
 struct Goal {
-  enum class Kind { None, Mine, Deliver, Feed, Collect, Dump, Open };
+  enum class Kind { None, Mine, Deliver, Feed, Collect, Dump, Open, Shear, Fight };
   Kind kind = Kind::None;
   Ref<GameObject> target;              // the zone, the building or the factory
-  Ref<Collider> area;                  // where the character stands to do it (none for mining)
+  Ref<Collider> area;                  // where the character stands to do it (none for mining and hitting)
   const ThingConfig* thing = nullptr;  // the kind mined or collected
 };
 

@@ -9,6 +9,9 @@
 #include "core/player_data.h"
 #include "core/player_money_controller.h"
 #include "core/user_unit.h"
+#include "creatures/sheep_controller.h"
+#include "creatures/trash_merchant_controller.h"
+#include "creatures/zombie_controller.h"
 #include "mining/i_mining_zone.h"
 #include "mining/mining_unit.h"
 #include "platform/core/world.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_module.h"
 #include "production/factory_controller.h"
+#include "production/farm_controller.h"
 #include "production/buildable_construction.h"
 #include "production/building.h"
 #include "production/things_pattern.h"
@@ -132,9 +136,36 @@ std::vector<FactoryView> Factories() {
 
 std::vector<Collider*> TrashCans() {
   std::vector<Collider*> out;
-  for (TrashCanTrigger* can : World::Get().FindObjectsOfType<TrashCanTrigger>())
-    for (Collider* c : can->gameObject().GetComponents<Collider>())
+  auto add = [&](GameObject& go) {
+    for (Collider* c : go.GetComponents<Collider>())
       if (c->isTrigger && c->isLive()) out.push_back(c);
+  };
+  for (TrashCanTrigger* can : World::Get().FindObjectsOfType<TrashCanTrigger>()) add(can->gameObject());
+  for (TrashMerchantController* merchant : World::Get().FindObjectsOfType<TrashMerchantController>())
+    add(merchant->gameObject());
+  return out;
+}
+
+std::vector<FarmView> Farms() {
+  std::vector<FarmView> out;
+  for (FarmController* farm : World::Get().FindObjectsOfType<FarmController>())
+    if (farm->processingTrigger && farm->processingTrigger->isLive() && farm->EstimatedThing() && !farm->IsLocked())
+      out.push_back({&farm->gameObject(), farm->processingTrigger.get(), farm->EstimatedThing().get(),
+                     static_cast<int>(farm->Things().size())});
+  return out;
+}
+
+std::vector<GameObject*> SheepWithWool(const ThingConfig* kind) {
+  std::vector<GameObject*> out;
+  for (SheepController* sheep : World::Get().FindObjectsOfType<SheepController>())
+    if (sheep->HealthCount() > 0 && sheep->WoolConfig().get() == kind) out.push_back(&sheep->gameObject());
+  return out;
+}
+
+std::vector<GameObject*> ThievingZombies() {
+  std::vector<GameObject*> out;
+  for (ZombieController* zombie : World::Get().FindObjectsOfType<ZombieController>())
+    if (zombie->IsAlife() && zombie->BackPack() && !zombie->BackPack()->IsEmpty()) out.push_back(&zombie->gameObject());
   return out;
 }
 

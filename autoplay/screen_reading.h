@@ -46,6 +46,14 @@ struct FactoryView {
   int CyclesReady() const;
 };
 
+// A farm's pile, which its farmers fill, and the gate where a unit takes from it.
+struct FarmView {
+  GameObject* object = nullptr;
+  Collider* gate = nullptr;
+  const ThingConfig* kind = nullptr;
+  int count = 0;
+};
+
 struct MiningSpot {
   IMiningZone* zone = nullptr;
   Vec3 where{0};
@@ -75,7 +83,12 @@ QuestView ActiveQuest();
 std::vector<SiteNeed> OpenSites();
 // Factories that are built and open.
 std::vector<FactoryView> Factories();
-// The areas of the trash cans, where a character standing still loses its backpack's things one by one.
+std::vector<FarmView> Farms();
+// Sheep that still carry wool of the kind, to be sheared by walking up to them.
+std::vector<GameObject*> SheepWithWool(const ThingConfig* kind);
+// Live zombies that carry stolen things.
+std::vector<GameObject*> ThievingZombies();
+// The areas of the trash cans and the trash merchants, where a character standing still loses its backpack's things one by one.
 std::vector<Collider*> TrashCans();
 // Zones that can be mined now and yield the kind.
 std::vector<MiningSpot> SpotsYielding(const ThingConfig* kind);

@@ -10,6 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
 #include "ui/game_ui_controller.h"
+#include "creatures/merchant_controller.h"
 #include "ui/upgrade_spot.h"
 #include "ui/upgrades_panel.h"
 
@@ -23,6 +24,13 @@ constexpr int kShopperFinger = 1;
 UpgradeSpot* ActiveSpot() {
   for (UpgradeSpot* spot : World::Get().FindObjectsOfType<UpgradeSpot>())
     if (spot->gameObject().activeInHierarchy()) return spot;
+  return nullptr;
+}
+
+// An upgrade merchant opens the panel itself when the character comes close.
+MerchantController* ActiveMerchant() {
+  for (MerchantController* merchant : World::Get().FindObjectsOfType<MerchantController>())
+    if (merchant->gameObject().activeInHierarchy()) return merchant;
   return nullptr;
 }
 
@@ -59,9 +67,12 @@ bool CanPayForOne() {
 void UpgradeShopping::NewLevel() { stage_ = Stage::Idle; }
 
 UpgradeShopping::Step UpgradeShopping::Frame(const PlayerView& player, double now) {
-  if (stage_ == Stage::GaveUp || !player.body) return {};
+  if (!player.body) return {};
+  // Passing an upgrade merchant opens the panel: buy what can be paid for, then close it.
+  if (stage_ != Stage::Buying && UpgradesPanelOpen() && ActiveMerchant()) stage_ = Stage::Buying;
+  if (stage_ == Stage::GaveUp) return {};
   if (stage_ == Stage::Idle) {
-    if (!ActiveSpot() || !CanPayForOne()) return {};
+    if ((!ActiveSpot() && !ActiveMerchant()) || !CanPayForOne()) return {};
     stage_ = Stage::Walking;
     walkingSince_ = now;
   }
@@ -75,10 +86,12 @@ UpgradeShopping::Step UpgradeShopping::Walk(double now) {
     return {true, {}};
   }
   UpgradeSpot* spot = ActiveSpot();
-  if (!spot || now - walkingSince_ > kGiveUpWalking) {
+  MerchantController* merchant = spot ? nullptr : ActiveMerchant();
+  if ((!spot && !merchant) || now - walkingSince_ > kGiveUpWalking) {
     stage_ = Stage::GaveUp;
     return {};
   }
+  if (merchant) return {true, merchant->transform().position()};
   if (spot->playerInside()) {
     TapButton("UpgradesElement");
     return {true, {}};

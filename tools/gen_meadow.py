@@ -535,14 +535,13 @@ def farm_template(level, farm):
             {"type": "FarmController", "config": {"name": full, "FarmName": display, "EstimatedThing": "Things/" + kind,
                                                   "SlotsCount": slots, "FarmIcon": kind_icon(kind)},
              "defaultFarmer": "Farmer", "farmerPrefab": "Templates/Creatures/Farmer", "processingTrigger": "Gate",
-             "thingsRoot": "Pile", "spawnPoints": ["Gate"]},
-            {"type": "BoxCollider", "center": [0, 0.5, 1], "size": [3, 1, 1]}],
+             "thingsRoot": "Pile", "spawnPoints": ["Gate"]}],
         "children": [
-            box("Fence", [0, 0.5, 1], [3, 1, 0.3], [0.55, 0.38, 0.22, 1]),
+            box("Fence", [0, 0.4, 1.8], [3.4, 0.8, 0.2], [0.55, 0.38, 0.22, 1]),
             box("Floor", [0, 0.03, 0], [3.4, 0.06, 3.4], [0.62, 0.5, 0.3, 1]),
-            {"name": "Pile", "position": [0, 0.1, 0]},
-            {"name": "Gate", "position": [0, 0, -1.4], "components": [
-                {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [3.2, 2, 2.4]}]},
+            {"name": "Pile", "position": [0, 0.1, 0.6]},
+            {"name": "Gate", "components": [
+                {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [3.6, 2, 3.6]}]},
             {"name": "Farmer", "template": "Templates/Creatures/Farmer", "position": [2.5, 0, -2]}],
     }
 

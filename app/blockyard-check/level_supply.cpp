@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 
+#include "creatures/sheep_controller.h"
 #include "mining/mining_zone.h"
 #include "mining/mining_zone_solid.h"
 #include "platform/core/resources.h"
@@ -35,6 +36,8 @@ Kinds Mined(Component& c) {
     for (auto& layer : field->levelsGenerationDatas)
       for (auto& entry : layer.ThingsDatas)
         if (entry.ThingConfig && entry.Weight > 0) kinds.insert(entry.ThingConfig.get());
+  // A sheep is sheared for its wool.
+  if (auto* sheep = dynamic_cast<SheepController*>(&c); sheep && sheep->WoolConfig()) kinds.insert(sheep->WoolConfig().get());
   return kinds;
 }
 
