@@ -2,6 +2,7 @@
 
 #include "platform/core/registry.h"
 #include "platform/core/time.h"
+#include "platform/nav/nav_mesh.h"
 #include "player/player_movement.h"
 
 namespace by {
@@ -51,8 +52,16 @@ void AINavmeshMovementController::SetDestinationPoint(Vec3 point) {
   ComputePath();
 }
 
-// Until the level has a walkable mesh, the way is the straight line.
-std::vector<Vec3> AINavmeshMovementController::FindPath(Vec3 from, Vec3 to) const { return {from, to}; }
+// Partial paths count: they lead as near as the mesh allows.
+std::vector<Vec3> AINavmeshMovementController::FindPath(Vec3 from, Vec3 to) const {
+  NavMeshPath path;
+  NavMesh::CalculatePath(from, to, path);
+  return path.corners;
+}
+
+std::optional<Vec3> AINavmeshMovementController::NearestWalkable(Vec3 point, float radius) const {
+  return NavMesh::SamplePosition(point, radius);
+}
 
 void AINavmeshMovementController::ComputePath() {
   Vec3 here = transform().position();

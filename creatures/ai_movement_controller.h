@@ -2,7 +2,8 @@
 // Walks a computer-driven character (farmers, zombies, sheep) to a point through the same movement
 // component as the player's character: each frame it writes the direction to walk in, and the movement
 // consumes it. The direct kind heads straight for the point; the navigation kind follows the corners of a
-// navigation-mesh path and stops within a unit of the point when there is no path.
+// path on the level's navigation mesh, finds it again every 0.12 s, and heads straight for the point
+// (stopping a unit short) when the mesh gives no path at all.
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,8 @@ class AINavmeshMovementController : public AIMovementController {
 
   void Initialize() override;
   void SetDestinationPoint(Vec3 point) override;
+  // The level's walkable mesh: none when nothing walkable lies that close.
+  std::optional<Vec3> NearestWalkable(Vec3 point, float radius) const override;
   const std::vector<Vec3>& Path() const { return navMeshPath_; }
 
  protected:

@@ -30,7 +30,7 @@ TEST_F(Sheep, GrazesGoingToASpotInItsZoneEatingAndIdlingAgain) {
   // Its first frame picks a spot.
   ASSERT_EQ(sheep->State(), S::GoToEat);
   EXPECT_LE(glm::length(sheep->DestinationPoint() - Vec3(0)), sheep->walkZoneRadius + 1e-3f);
-  EXPECT_FLOAT_EQ(sheep->DestinationPoint().y, 0);
+  EXPECT_NEAR(sheep->DestinationPoint().y, 0, 0.2f);  // on the ground (the mesh lies a little above it)
   ASSERT_TRUE(StepUntil([&] { return sheep->State() == S::StartEat; }, 10));
   EXPECT_LT(SqrMagnitude(sheep->DestinationPoint() - sheep->transform().position()), 1.0f);
   ASSERT_TRUE(StepUntil([&] { return sheep->State() == S::Eating; }, 0.3));
