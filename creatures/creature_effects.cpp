@@ -1,10 +1,12 @@
 #include "creatures/creature_effects.h"
 
+#include "core/sound_event_player.h"
 #include "platform/anim/tween.h"
 #include "platform/core/random.h"
 #include "platform/render/data/renderers.h"
 #include "things/drop_item_controller.h"
 #include "things/thing.h"
+#include "ui/game_ui_controller.h"
 
 namespace by::creature_effects {
 
@@ -41,6 +43,11 @@ void DropNew(DropItemController* drops, const ThingConfigPtr& kind, Vec3 at) {
   if (side != Vec3(0)) side = glm::normalize(side);
   ThingPtr thing = kind->CrateOne(at, kIdentity);
   drops->AddItem(thing, at + Vec3(0, 0.5f, 0) + side, kDropFlightSeconds);
+}
+
+void PlaySound(const std::shared_ptr<Asset>& soundEvent) {
+  auto* ui = GameUIController::Instance();
+  if (auto* player = ui && soundEvent ? ui->GetComponent<ISoundEventPlayer>() : nullptr) player->Play(soundEvent);
 }
 
 }  // namespace by::creature_effects

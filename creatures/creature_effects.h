@@ -1,6 +1,6 @@
 #pragma once
-// What zombies and sheep share when they are hit: the red flash of their boxes and things dropped around
-// them.
+// What the creatures share: the red flash of their boxes when hit, things dropped around them, and their
+// sounds, played through the level interface's sound player.
 #include <vector>
 
 #include "core/thing_config.h"
@@ -28,6 +28,9 @@ struct Boxes {
 // A new thing of the kind at `at`, handed to the ground: it lands half a unit up and one unit off in a
 // random horizontal direction, and nobody can pick it up while it flies.
 void DropNew(DropItemController* drops, const ThingConfigPtr& kind, Vec3 at);
+
+// Plays a sound event through the level interface; nothing without one, or without an interface.
+void PlaySound(const std::shared_ptr<Asset>& soundEvent);
 
 }  // namespace creature_effects
 }  // namespace by

@@ -11,8 +11,6 @@
 #include "player/player_movement.h"
 #include "things/drop_item_controller.h"
 #include "things/scene_lookup.h"
-#include "ui/game_ui_controller.h"
-#include "core/sound_event_player.h"
 
 namespace by {
 
@@ -164,8 +162,7 @@ void SheepController::DoDamage(AttackingUnit* attackingUnit, int) {
 }
 
 void SheepController::Hit(Transform* hiter) {
-  auto* ui = GameUIController::Instance();
-  if (auto* player = ui && sheepSoundConfig ? ui->GetComponent<ISoundEventPlayer>() : nullptr) player->Play(sheepSoundConfig);
+  creature_effects::PlaySound(sheepSoundConfig);
   enemyTransform_ = hiter ? &hiter->gameObject() : nullptr;
   if (sheepAnimator_) {
     sheepAnimator_->ResetTrigger("StartEat");

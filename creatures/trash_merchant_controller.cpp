@@ -5,8 +5,8 @@
 #include "core/nuvoro_game_config.h"
 #include "core/player_money_controller.h"
 #include "core/remote_document.h"
-#include "core/sound_event_player.h"
 #include "core/user_unit.h"
+#include "creatures/creature_effects.h"
 #include "creatures/creatures_trace.h"
 #include "creatures/merchant_look.h"
 #include "platform/core/registry.h"
@@ -131,8 +131,7 @@ void TrashMerchantController::AddWorth(int worth) {
     creatures_trace::MerchantPaid(rewardGemsCount, currentLineValue_, fullLineValue);
     if (!first) continue;
     first = false;
-    auto* ui = GameUIController::Instance();
-    if (auto* player = ui && soundConfig ? ui->GetComponent<ISoundEventPlayer>() : nullptr) player->Play(soundConfig);
+    creature_effects::PlaySound(soundConfig);
     onExchangedResources_.SafeInvoke();
   }
   if (fillLine_) fillLine_->SetValue(static_cast<float>(currentLineValue_));

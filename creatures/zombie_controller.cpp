@@ -4,7 +4,6 @@
 
 #include "core/game.h"
 #include "core/player_money_controller.h"
-#include "core/sound_event_player.h"
 #include "core/user_unit.h"
 #include "creatures/ai_movement_controller.h"
 #include "creatures/creatures_trace.h"
@@ -39,10 +38,6 @@ constexpr float kHomeSearchRadius = 5;
 constexpr float kSqrAtHome = 1;
 const Vec3 kParking{-10, -10, -10};
 
-void PlaySound(const std::shared_ptr<Asset>& sound) {
-  auto* ui = GameUIController::Instance();
-  if (auto* player = ui && sound ? ui->GetComponent<ISoundEventPlayer>() : nullptr) player->Play(sound);
-}
 }  // namespace
 
 // ---- visibility ----
@@ -277,7 +272,7 @@ void ZombieController::Die() {
   Game::PlayerMoneyController().AddMoney(rewardedGemsCount, "trash", true);
   if (auto* ui = GameUIController::Instance())
     if (MoneyInfoBlock* money = ui->MoneyBlock()) money->SpawnMoneyAtWorld(transform().position(), rewardedGemsCount, 1);
-  PlaySound(soundConfig);
+  creature_effects::PlaySound(soundConfig);
   creatures_trace::ZombieKilled(gameObject().name, dropped, rewardedGemsCount);
 }
 

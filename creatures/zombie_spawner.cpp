@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "core/in_game_controller_base.h"
-#include "core/sound_event_player.h"
 #include "core/user_unit.h"
+#include "creatures/creature_effects.h"
 #include "creatures/creatures_trace.h"
 #include "creatures/zombie_controller.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "player/player_movement.h"
-#include "ui/game_ui_controller.h"
 
 namespace by {
 
@@ -86,8 +85,7 @@ Routine ZombieSpawner::ShowFirstZombie(Ref<ZombieController> zombie) {
     firstZombieCamera->transform().SetPosition(zombie->transform().position());
     firstZombieCamera->SetActive(true);
   }
-  auto* ui = GameUIController::Instance();
-  if (auto* player = ui && zombieConfig ? ui->GetComponent<ISoundEventPlayer>() : nullptr) player->Play(zombieConfig);
+  creature_effects::PlaySound(zombieConfig);
   auto* user = FindObjectOfType<UserUnit>();
   Ref<PlayerMovement> movement = user ? user->GetComponent<PlayerMovement>() : nullptr;
   if (movement) movement->DisableInput = true;
