@@ -39,7 +39,10 @@ Routine ZombieSpawner::Waves() {
     int active = ActiveZombiesCount();
     creatures_trace::ZombieWave(++waves_, maxZombiesCount, active);
     for (int i = 0; i < maxZombiesCount; ++i) {
-      Spawn();
+      bool first = isFirstZombie_;
+      ZombieController* zombie = Spawn();
+      // The wave waits while the first zombie is shown.
+      if (first && zombie) co_await ShowFirstZombie(zombie);
       co_await WaitSeconds(spawnDelay);
     }
     co_await WaitSeconds(waveDelay);
@@ -68,10 +71,7 @@ ZombieController* ZombieSpawner::Spawn() {
   zombie->transform().SetPosition(at);
   zombie->SetUp();
   lastZombieIndex_ = (lastZombieIndex_ + 1) % static_cast<int>(spawnedPositions.size());
-  if (isFirstZombie_) {
-    isFirstZombie_ = false;
-    StartCoroutine(ShowFirstZombie(zombie));
-  }
+  isFirstZombie_ = false;
   return zombie;
 }
 

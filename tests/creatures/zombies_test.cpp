@@ -63,11 +63,11 @@ TEST_F(Zombies, WavesComeAfterTheirDelayOneZombieASecondAndPassWhileFourAreAbout
   test::TraceCapture trace;
   LoadLevel(kFarPlayer, Spawner("[[0, 0, 0], [6, 0, 0]]", 5));
   struct Check { double at; int made; };
-  // Wave 1 at 5, 6, 7 s; wave 2 five seconds after the last wait (13, 14, 15 s) with three about; then six
-  // are about and wave 3 is passed over.
+  // Wave 1 at 5 s, then (after the first zombie's 4 s on show) at 10 and 11 s; wave 2 five seconds after
+  // the last wait (17, 18, 19 s) with three about; then six are about and wave 3 is passed over.
   double now = 0;
-  for (Check c : {Check{4.9, 0}, Check{5.05, 1}, Check{6.05, 2}, Check{7.05, 3}, Check{12.9, 3}, Check{13.05, 4},
-                  Check{15.05, 6}, Check{30, 6}}) {
+  for (Check c : {Check{4.9, 0}, Check{5.05, 1}, Check{9.9, 1}, Check{10.05, 2}, Check{11.05, 3}, Check{16.9, 3},
+                  Check{17.05, 4}, Check{19.05, 6}, Check{40, 6}}) {
     w.StepSeconds(c.at - now);
     now = c.at;
     EXPECT_EQ(Made(), c.made) << "at " << c.at << " s";
@@ -96,8 +96,9 @@ TEST_F(Zombies, TheFirstZombieHasItsOwnCameraWhileThePlayersInputIsBlocked) {
   w.StepSeconds(4);
   EXPECT_FALSE(camera->activeSelf());
   EXPECT_FALSE(movement->DisableInput);
-  w.StepSeconds(3);  // the next zombies come without it
-  EXPECT_GT(Made(), 1);
+  EXPECT_EQ(Made(), 1);  // the wave waited while the first one was shown
+  w.StepSeconds(1.1);  // the next zombies come without the camera
+  EXPECT_EQ(Made(), 2);
   EXPECT_FALSE(camera->activeSelf());
 }
 
