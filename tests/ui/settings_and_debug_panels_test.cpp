@@ -237,20 +237,20 @@ TEST_F(LevelPanels, TheDebugLevelListHoldsEveryLevelInOrderAndIsBuiltOnce) {
   const auto& buttons = debug->levelButtons();
   std::vector<int> ids;
   for (const auto& b : buttons) ids.push_back(b->id());
-  EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3, 4, 5}));  // three meadows, the world map, the endgame's two
-  EXPECT_EQ(buttons[3]->levelText->text, "4. WorldMap");
-  EXPECT_EQ(buttons[4]->levelText->text, "5. Endless_1");
+  EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));  // four meadows, the world map, the endgame's two
+  EXPECT_EQ(buttons[4]->levelText->text, "5. WorldMap");
+  EXPECT_EQ(buttons[5]->levelText->text, "6. Endless_1");
   ASSERT_TRUE(Tap("DebugClose"));
   EXPECT_FALSE(debug->gameObject().activeSelf());
   Touch(3);
-  EXPECT_EQ(debug->levelButtons().size(), 6u);
+  EXPECT_EQ(debug->levelButtons().size(), 7u);
   EXPECT_EQ(debug->selectionParent->transform().childCount(), 6);
 }
 
 TEST_F(LevelPanels, ALevelButtonPlaysThatLevelNext) {
   ASSERT_NO_FATAL_FAILURE(Begin(true));
   Touch(3);
-  ASSERT_EQ(debug->levelButtons().size(), 6u);
+  ASSERT_EQ(debug->levelButtons().size(), 7u);
   PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, 3);
   TapOn(debug->levelButtons()[2]->gameObject());
   EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 2);
