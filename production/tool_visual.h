@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/behaviour.h"
 #include "platform/render/data/renderers.h"
 #include "production/tool_visual_config.h"
 
