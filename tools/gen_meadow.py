@@ -617,6 +617,7 @@ def meadow_scenes():
     m4 = mirrored_scene("Meadow_4", "Meadow_3")
     m4 = with_objects(m4, {
         "SandFarm": [],
+        "Meadow_4_Generator": [],  # a generator's save key is its kind's, and Meadow_3 has the sand one
         "UpgradeSpot": [{"name": "UpgradeMerchant", "template": "Templates/Creatures/UpgradeMerchant",
                          "position": [0, 0, -12], "rotation": [0, 180, 0]}],
         "TrashCan": [{"name": "TrashMerchant", "template": "Templates/Creatures/TrashMerchant",
