@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/player_data.h"
+#include "harness/shipped_levels.h"
 #include "platform/storage/player_prefs.h"
 
 namespace {
@@ -256,8 +257,9 @@ void EveryLevelRun::TheMapRevealsTheNewestBuildingAndIsPassed() {
   if (maps.empty()) GTEST_SKIP() << "no map level among the levels played";
   auto reveals = Events("map_reveal"), builds = Events("map_build");
   ASSERT_EQ(reveals.size(), 1u) << "only the first visit has a building to reveal";
-  EXPECT_EQ(reveals[0]["built"], 3);
-  EXPECT_EQ(reveals[0]["levelId"], 2) << "the meadow's last building";
+  const int meadowLevels = static_cast<int>(by::test::Shipped().meadow.size());
+  EXPECT_EQ(reveals[0]["built"], meadowLevels);
+  EXPECT_EQ(reveals[0]["levelId"], meadowLevels - 1) << "the meadow's last building";
   ASSERT_EQ(builds.size(), maps.size());
   for (const json& b : builds) EXPECT_TRUE(b["completes"].get<bool>());
   EXPECT_GT(builds[0]["t"].get<double>(), reveals[0]["t"].get<double>() + 1.6) << "pressed after the reveal";

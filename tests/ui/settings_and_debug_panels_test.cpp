@@ -15,6 +15,7 @@
 #include "core/player_money_controller.h"
 #include "core/save_slots.h"
 #include "harness/program_volumes.h"
+#include "harness/shipped_levels.h"
 #include "harness/test_world.h"
 #include "platform/audio/data/audio_output.h"
 #include "platform/input/input.h"
@@ -235,23 +236,27 @@ TEST_F(LevelPanels, TheDebugLevelListHoldsEveryLevelInOrderAndIsBuiltOnce) {
   Touch(3);
   ASSERT_TRUE(debug->gameObject().activeSelf());
   const auto& buttons = debug->levelButtons();
-  std::vector<int> ids;
-  for (const auto& b : buttons) ids.push_back(b->id());
-  EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));  // four meadows, the world map, the endgame's two
-  EXPECT_EQ(buttons[4]->levelText->text, "5. WorldMap");
-  EXPECT_EQ(buttons[5]->levelText->text, "6. Endless_1");
+  const test::ShippedLevels& levels = test::Shipped();
+  ASSERT_EQ(static_cast<int>(buttons.size()), levels.Count()) << "the biomes' levels, the map's places, the endgame's";
+  for (int i = 0; i < levels.Count(); ++i) {
+    SCOPED_TRACE(levels.names[i]);
+    EXPECT_EQ(buttons[i]->id(), i);
+    EXPECT_EQ(buttons[i]->levelText->text, std::to_string(i + 1) + ". " + levels.names[i]);
+  }
+  EXPECT_EQ(levels.names[levels.MapIndex()], "WorldMap");
+  EXPECT_EQ(levels.names[levels.endgameIndex], "Endless_1");
   ASSERT_TRUE(Tap("DebugClose"));
   EXPECT_FALSE(debug->gameObject().activeSelf());
   Touch(3);
-  EXPECT_EQ(debug->levelButtons().size(), 7u);
-  EXPECT_EQ(debug->selectionParent->transform().childCount(), 6);
+  EXPECT_EQ(static_cast<int>(debug->levelButtons().size()), levels.Count());
+  EXPECT_EQ(debug->selectionParent->transform().childCount(), levels.Count()) << "built once";
 }
 
 TEST_F(LevelPanels, ALevelButtonPlaysThatLevelNext) {
   ASSERT_NO_FATAL_FAILURE(Begin(true));
   Touch(3);
-  ASSERT_EQ(debug->levelButtons().size(), 7u);
-  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, 3);
+  ASSERT_EQ(static_cast<int>(debug->levelButtons().size()), test::Shipped().Count());
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, test::Shipped().MapIndex());
   TapOn(debug->levelButtons()[2]->gameObject());
   EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 2);
   EXPECT_EQ(PlayerPrefs::GetInt(MapBuildingSaveController::kPrefsKey), -1) << "the map's newest reveal plays again";
@@ -272,7 +277,7 @@ TEST_F(LevelPanels, FinishingFromTheDebugPanelFinishesTheLevel) {
 
 TEST_F(LevelPanels, ResetProgressForgetsEverythingEarnedAndStartsTheFirstLevel) {
   const std::string speedKey = "pgrdSpeed_lvsl";
-  PlayerPrefs::SetInt(PlayerData::CURRENT_LEVEL_INDEX, 4);
+  PlayerPrefs::SetInt(PlayerData::CURRENT_LEVEL_INDEX, test::Shipped().endgameIndex);
   PlayerPrefs::SetInt(speedKey, 2);
   PlayerPrefs::SetString(MapBiomIncomeData::kPrefsKey, R"({"BiomDatas":[{"Name":"Meadow","ActiveBuildings":3,"LastGetTime":0}]})");
   PlayerPrefs::SetInt(GameSettings::musicEnabledPrefsValue, 0);

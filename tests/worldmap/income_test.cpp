@@ -1,5 +1,8 @@
-// Biome income on the shipped world map: the meadow area with its three buildings, the default remote
-// settings (0.05 a building a second, a cap after 1800 s, ticks of 10 s, the window above a tenth).
+// Biome income on the shipped world map: the meadow area with a building for each of its levels, the
+// default remote settings (0.05 a building a second, a cap after 1800 s, ticks of 10 s, the window above
+// a tenth).
+#include <cmath>
+
 #include "autoplay/screen_reading.h"
 #include "core/game.h"
 #include "map_kit.h"
@@ -16,6 +19,12 @@ namespace {
 
 constexpr const char* kAheadWarning = "the last claim of Meadow lies ahead of the clock";
 
+// The meadow's buildings, one for each of its levels.
+int Buildings() { return static_cast<int>(Shipped().meadow.size()); }
+
+// What the whole meadow earns in that many seconds of whole ticks, rounded up.
+int Earned(double seconds, double times = 1) { return static_cast<int>(std::ceil(Buildings() * seconds * 0.05 * times - 1e-9)); }
+
 int AheadWarnings() {
   int n = 0;
   for (auto& e : Log::Entries())
@@ -27,75 +36,76 @@ struct AwayCase {
   const char* name;
   double storedSecondsAgo;     // when the record says the area was last claimed
   double clockMovesAfterOpen;  // wall seconds the clock moves once the map is open (negative: set back)
-  int amount;                  // what the area holds then
+  double earning;              // the seconds of whole ticks the area holds then
   float progress;
-  int afterTwentySeconds;      // and 20 wall seconds later
+  double earningAfterTwenty;   // and 20 wall seconds later
 };
 
 class IncomeAfterAway : public MapKit, public ::testing::WithParamInterface<AwayCase> {};
 
 TEST_P(IncomeAfterAway, HoldsWholeTicksUpToTheCapAndNeverLessThanNothing) {
   const AwayCase& c = GetParam();
-  StoreIncome("Meadow", 3, c.storedSecondsAgo);
+  StoreIncome("Meadow", Buildings(), c.storedSecondsAgo);
   OpenSeenMap();
   PassWallSeconds(c.clockMovesAfterOpen);
   w.Step();
   MapBiomIncomeController& meadow = Meadow();
-  EXPECT_EQ(meadow.CurrentMoneyForAdd(1), c.amount);
+  EXPECT_EQ(meadow.CurrentMoneyForAdd(1), Earned(c.earning));
   EXPECT_NEAR(meadow.CurrentProgress(), c.progress, 1e-4f);
-  EXPECT_EQ(meadow.MaxMoney(), 270);
+  EXPECT_EQ(meadow.MaxMoney(), Earned(1800));
   PassWallSeconds(20);
   w.Step();
-  EXPECT_EQ(meadow.CurrentMoneyForAdd(1), c.afterTwentySeconds);
+  EXPECT_EQ(meadow.CurrentMoneyForAdd(1), Earned(c.earningAfterTwenty));
   bool ahead = c.storedSecondsAgo < 0 || c.clockMovesAfterOpen < 0;
   EXPECT_EQ(AheadWarnings(), ahead ? 1 : 0) << "a clock behind the record is logged once";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Map, IncomeAfterAway,
-    ::testing::Values(AwayCase{"JustClaimed", 0, 0, 0, 0, 3},
-                      // 95 s are 9 whole ticks: 3 x 90 x 0.05 = 13.5, rounded up.
-                      AwayCase{"WholeTicksOnly", 95, 0, 14, 95 / 1800.0f, 17},
-                      AwayCase{"TenMinutes", 600, 0, 90, 600 / 1800.0f, 93},
-                      AwayCase{"AtTheCap", 1800, 0, 270, 1, 270},
-                      AwayCase{"FarBeyondTheCap", 10.0 * 365 * 24 * 3600, 0, 270, 1, 270},
+    ::testing::Values(AwayCase{"JustClaimed", 0, 0, 0, 0, 20},
+                      // 95 s are 9 whole ticks (with three buildings 3 x 90 x 0.05 = 13.5, paid as 14).
+                      AwayCase{"WholeTicksOnly", 95, 0, 90, 95 / 1800.0f, 110},
+                      AwayCase{"TenMinutes", 600, 0, 600, 600 / 1800.0f, 620},
+                      AwayCase{"AtTheCap", 1800, 0, 1800, 1, 1800},
+                      AwayCase{"FarBeyondTheCap", 10.0 * 365 * 24 * 3600, 0, 1800, 1, 1800},
                       // A record from a clock that ran ahead: the area starts again now, no negative sum.
-                      AwayCase{"StoredTimeInTheFuture", -3600, 0, 0, 0, 3},
+                      AwayCase{"StoredTimeInTheFuture", -3600, 0, 0, 0, 20},
                       // The clock set back an hour while the map is open.
-                      AwayCase{"ClockSetBackwards", 600, -3600, 0, 0, 3}),
+                      AwayCase{"ClockSetBackwards", 600, -3600, 0, 0, 20}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MapKit, AnAreaStartsFillingAtTheFirstVisitWithBuildings) {
   OpenSeenMap();
   MapBiomIncomeData::BiomInfo stored = Game::MapBiomIncomeData().Get("Meadow");
-  EXPECT_EQ(stored.ActiveBuildings, 3);
+  EXPECT_EQ(stored.ActiveBuildings, Buildings());
   EXPECT_EQ(stored.LastGetTime, now) << "no record: the area's clock starts at the first visit";
   EXPECT_EQ(PlayerPrefs::GetString(MapBiomIncomeData::kPrefsKey),
-            R"({"BiomDatas":[{"Name":"Meadow","ActiveBuildings":3,"LastGetTime":)" +
+            R"({"BiomDatas":[{"Name":"Meadow","ActiveBuildings":)" + std::to_string(Buildings()) + R"(,"LastGetTime":)" +
                 std::to_string(MapBiomIncomeData::PackLocal(now)) + "}]}");
 }
 
 TEST_F(MapKit, ABuildingAddedSinceTheLastVisitEarnsForTheTimeAlreadyRun) {
-  StoreIncome("Meadow", 2, 300);
+  StoreIncome("Meadow", Buildings() - 1, 300);
   OpenSeenMap();
-  EXPECT_EQ(Game::MapBiomIncomeData().Get("Meadow").ActiveBuildings, 3);
-  EXPECT_EQ(Meadow().CurrentMoneyForAdd(1), 45);  // 3 x 300 x 0.05
+  EXPECT_EQ(Game::MapBiomIncomeData().Get("Meadow").ActiveBuildings, Buildings());
+  EXPECT_EQ(Meadow().CurrentMoneyForAdd(1), Earned(300)) << "every building, the new one too, for 300 s";
 }
 
 TEST_F(MapKit, TappingTheAreaPaysItsWholeTicksAndRestartsItsClock) {
-  StoreIncome("Meadow", 3, 95);
-  OpenSeenMap(3, {{"map_show_popup_edge", 0.9}});
+  StoreIncome("Meadow", Buildings(), 95);
+  OpenSeenMap(Shipped().MapIndex(), {{"map_show_popup_edge", 0.9}});
   int before = Balance();
   ASSERT_TRUE(Press("MapIncomeButton(Clone)"));
-  EXPECT_EQ(Balance(), before + 14);
+  EXPECT_EQ(Balance(), before + Earned(90));
   auto* money = World::Get().FindObjectOfType<MoneyInfoBlock>();
   ASSERT_NE(money, nullptr);
-  EXPECT_EQ(money->flyingMoneyController.ActiveCount(), 1) << "14 money fly as one coin of 10 and more";
+  EXPECT_EQ(money->flyingMoneyController.ActiveCount(), Earned(90) / UiMapBiomIncomePanel::MoneyPerCoin(Earned(90)))
+      << "the money flies as whole coins";
   EXPECT_EQ(Meadow().CurrentMoneyForAdd(1), 0);
   PassWallSeconds(5);
   EXPECT_EQ(Meadow().CurrentMoneyForAdd(1), 0) << "the 5 s of the broken tick were lost with the claim";
   PassWallSeconds(5);
-  EXPECT_EQ(Meadow().CurrentMoneyForAdd(1), 2);  // 3 x 10 x 0.05 = 1.5
+  EXPECT_EQ(Meadow().CurrentMoneyForAdd(1), Earned(10));
   // A claim of nothing still restarts the clock.
   PassWallSeconds(5);
   ASSERT_TRUE(Press("MapIncomeButton(Clone)"));
@@ -104,24 +114,27 @@ TEST_F(MapKit, TappingTheAreaPaysItsWholeTicksAndRestartsItsClock) {
 }
 
 TEST_F(MapKit, BelowTheThresholdTheClaimWindowStaysShut) {
-  StoreIncome("Meadow", 3, 170);  // a tenth of 1800 s is 180 s
-  OpenSeenMap();
-  w.StepSeconds(2);
-  EXPECT_FALSE(World::Get().FindObjectOfType<UiMapBiomIncomePanel>()->ClaimWindowOpen());
-}
-
-TEST_F(MapKit, AboveTheThresholdTheClaimWindowOpensAndClaimsEverything) {
-  StoreIncome("Meadow", 3, 200);
+  StoreIncome("Meadow", Buildings(), 170);  // a tenth of 1800 s is 180 s
   OpenSeenMap();
   w.StepSeconds(2);
   auto* panel = World::Get().FindObjectOfType<UiMapBiomIncomePanel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->ClaimWindowOpen());
+}
+
+TEST_F(MapKit, AboveTheThresholdTheClaimWindowOpensAndClaimsEverything) {
+  StoreIncome("Meadow", Buildings(), 200);
+  OpenSeenMap();
+  w.StepSeconds(2);
+  auto* panel = World::Get().FindObjectOfType<UiMapBiomIncomePanel>();
+  ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(panel->ClaimWindowOpen());
   Vec2 at;
   EXPECT_FALSE(screen::ButtonCenter("Claim3xButton", at)) << "no advertisement ready, no offer";
   EXPECT_FALSE(screen::ButtonCenter("BuildButton", at)) << "the build panel hides under the window";
   int before = Balance();
   ASSERT_TRUE(Press("ClaimButton"));
-  EXPECT_EQ(Balance(), before + 30);
+  EXPECT_EQ(Balance(), before + Earned(200));
   EXPECT_FALSE(panel->ClaimWindowOpen());
   EXPECT_EQ(Meadow().CurrentMoneyForAdd(1), 0);
   w.StepSeconds(1);
@@ -131,17 +144,19 @@ TEST_F(MapKit, AboveTheThresholdTheClaimWindowOpensAndClaimsEverything) {
 TEST_F(MapKit, TheRewardedClaimPaysThreeTimesRoundedUpAfterMultiplying) {
   auto ads = std::make_unique<WatchedRewardedAds>();
   WatchedRewardedAds* watched = ads.get();
-  StoreIncome("Meadow", 3, 195);
+  StoreIncome("Meadow", Buildings(), 195);
   Sdk::SetAds(std::move(ads));
   OpenSeenMap();
   w.StepSeconds(2);
-  ASSERT_TRUE(World::Get().FindObjectOfType<UiMapBiomIncomePanel>()->ClaimWindowOpen());
+  auto* panel = World::Get().FindObjectOfType<UiMapBiomIncomePanel>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->ClaimWindowOpen());
   ASSERT_EQ(Reported("rewarded_offer").size(), 1u);
   EXPECT_EQ(Reported("rewarded_offer")[0]["params"]["placement"], "ad_rewarded_meta_3x_money");
   int before = Balance();
   ASSERT_TRUE(Press("Claim3xButton"));
-  // 19 ticks: 3 x 190 x 0.05 = 28.5, times 3 = 85.5, paid as 86.
-  EXPECT_EQ(Balance(), before + 86);
+  // 19 ticks (with three buildings 3 x 190 x 0.05 = 28.5, times 3 = 85.5, paid as 86).
+  EXPECT_EQ(Balance(), before + Earned(190, 3));
   EXPECT_EQ(watched->shown, std::vector<std::string>{"ad_rewarded_meta_3x_money"});
 }
 
@@ -174,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Map, BrokenIncomeRecord,
                          ::testing::Values("not json", "{}", R"({"BiomDatas": 3})", R"({"BiomDatas":[{"Name":7}]})"));
 
 TEST_F(MapKit, TheNextAlertComesWhenTheFullestAreaCrossesTheThreshold) {
-  StartGame(3);
+  StartGame(Shipped().MapIndex());
   EXPECT_EQ(Game::MapBiomIncomeData().GetTimeOfNextAlert(), std::numeric_limits<int64_t>::max()) << "no areas";
   Game::MapBiomIncomeData().Set({"Meadow", 3, now - 100 * kSecond});
   Game::MapBiomIncomeData().Set({"Snow", 1, now - 30 * kSecond});

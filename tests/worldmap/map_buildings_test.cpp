@@ -67,39 +67,42 @@ class MapBuildings : public MapKit {
   double loadedAt = 0;
 };
 
+// How many meadow levels the player has passed, counted from the start or from the end of the meadow.
 struct StandingCase {
-  int levelIndex;
-  std::vector<bool> built;  // Meadow_1 ... Meadow_3
-  std::string cameraOn;     // the building the camera frames
+  const char* name;
+  int passed;   // from the start; or, when fromEnd, the levels still ahead
+  bool fromEnd;
 };
 
 class MapStanding : public MapBuildings, public ::testing::WithParamInterface<StandingCase> {};
 
+// The buildings of the passed levels stand; the camera frames the next site or, past the last, the last
+// one. Every meadow passed is the map's own place.
 TEST_P(MapStanding, BuildingsOfPassedLevelsStandBlockByBlock) {
-  const StandingCase& c = GetParam();
-  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, c.levelIndex);  // every reveal seen
-  OpenMap(c.levelIndex);
-  const char* levels[] = {"Meadow_1", "Meadow_2", "Meadow_3"};
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(levels[i]);
-    WorldMapBuilding& b = Building(levels[i]);
+  const std::vector<std::string>& meadow = Shipped().meadow;
+  const int sites = static_cast<int>(meadow.size());
+  const int passed = GetParam().fromEnd ? sites - GetParam().passed : GetParam().passed;
+  const int levelIndex = passed == sites ? Shipped().MapIndex() : passed;
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, levelIndex);  // every reveal seen
+  OpenMap(levelIndex);
+  for (int i = 0; i < sites; ++i) {
+    SCOPED_TRACE(meadow[i]);
+    WorldMapBuilding& b = Building(meadow[i]);
     EXPECT_EQ(b.LevelId(), i) << "the level's place in the sequence";
-    EXPECT_EQ(b.IsActive(), c.built[i]);
-    if (c.built[i]) {
+    EXPECT_EQ(b.IsActive(), i < passed);
+    if (i < passed) {
       EXPECT_EQ(b.BlockCount(), VisibleNodes(b)) << "a block for every node of the main pattern";
     }
   }
   EXPECT_FALSE(Controller().Revealing());
-  ExpectNear(CameraAt(), Building(c.cameraOn).MiddlePosition() + Controller().cameraOffset);
+  ExpectNear(CameraAt(), Building(meadow[std::min(passed, sites - 1)]).MiddlePosition() + Controller().cameraOffset);
   EXPECT_TRUE(World::Get().FindObjectOfType<MetaGameUI>()->BuildPanelShowed()) << "nothing to reveal: build at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Map, MapStanding,
-                         ::testing::Values(StandingCase{0, {false, false, false}, "Meadow_1"},
-                                           StandingCase{1, {true, false, false}, "Meadow_2"},
-                                           StandingCase{2, {true, true, false}, "Meadow_3"},
-                                           StandingCase{3, {true, true, true}, "Meadow_3"}),
-                         [](const auto& info) { return "Index" + std::to_string(info.param.levelIndex); });
+                         ::testing::Values(StandingCase{"NonePassed", 0, false}, StandingCase{"FirstPassed", 1, false},
+                                           StandingCase{"LastAhead", 1, true}, StandingCase{"AllPassed", 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The map builds from the level's own pattern: another pattern in its place is what the map shows, and
 // a node whose kind has no model leaves a gap that does not widen the middle.
@@ -131,13 +134,14 @@ TEST_F(MapBuildings, ABuildingIsTheLevelsOwnPatternNodeForNode) {
 // After the meadow, the newest building is revealed: hidden at first, it appears after 1 s, the salute
 // goes off 0.25 s later, and with no site left to travel to the build button comes 0.35 s after that.
 TEST_F(MapBuildings, TheRevealAtTheLastSiteShowsTheBuildButtonWithoutTravel) {
-  OpenMap(3);
+  const std::string& last = Shipped().meadow.back();
+  OpenMap(Shipped().MapIndex());
   WorldMapBuildingsController& map = Controller();
   ASSERT_TRUE(map.Revealing());
   ASSERT_EQ(map.RevealGroup().size(), 1u);
-  EXPECT_EQ(map.RevealGroup()[0], &Building("Meadow_3"));
-  EXPECT_EQ(PlayerPrefs::GetInt(MapBuildingSaveController::kPrefsKey), 3) << "stored as the reveal starts";
-  Transform& blocks = Building("Meadow_3").itemAnchor->transform();
+  EXPECT_EQ(map.RevealGroup()[0], &Building(last));
+  EXPECT_EQ(PlayerPrefs::GetInt(MapBuildingSaveController::kPrefsKey), Shipped().MapIndex()) << "stored as the reveal starts";
+  Transform& blocks = Building(last).itemAnchor->transform();
   EXPECT_EQ(blocks.localScale(), Vec3(0)) << "hidden until it appears";
   EXPECT_FALSE(CamerasOn());
   EXPECT_FALSE(BuildStep());
@@ -160,12 +164,14 @@ TEST_F(MapBuildings, TheRevealAtTheLastSiteShowsTheBuildButtonWithoutTravel) {
 // A visit from the last meadow level reveals the second building, then the camera travels to the third
 // site: 2 s after the salute, for 1 s, and the button 0.15 s after it arrives.
 TEST_F(MapBuildings, TheRevealTravelsToTheNextSiteBeforeTheBuildButton) {
-  OpenMap(2);
+  const std::vector<std::string>& meadow = Shipped().meadow;
+  const int last = static_cast<int>(meadow.size()) - 1;
+  OpenMap(last);
   WorldMapBuildingsController& map = Controller();
   ASSERT_TRUE(map.Revealing());
-  EXPECT_EQ(map.RevealGroup(), std::vector<WorldMapBuilding*>{&Building("Meadow_2")});
-  ExpectNear(CameraAt(), Building("Meadow_2").MiddlePosition() + map.cameraOffset);
-  Vec3 next = Building("Meadow_3").MiddlePosition() + map.cameraOffset;
+  EXPECT_EQ(map.RevealGroup(), std::vector<WorldMapBuilding*>{&Building(meadow[last - 1])});
+  ExpectNear(CameraAt(), Building(meadow[last - 1]).MiddlePosition() + map.cameraOffset);
+  Vec3 next = Building(meadow[last]).MiddlePosition() + map.cameraOffset;
   Vec3 from = CameraAt();
   double leaves = SecondsUntil([&] { return glm::length(CameraAt() - from) > 1e-3f; });
   EXPECT_NEAR(leaves, 3.25, 0.05);
@@ -177,15 +183,15 @@ TEST_F(MapBuildings, TheRevealTravelsToTheNextSiteBeforeTheBuildButton) {
 }
 
 TEST_F(MapBuildings, AClearedCountPlaysTheNewestRevealAgain) {
-  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, 3);
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, Shipped().MapIndex());
   MapBuildingSaveController::Clear();  // the debug panel set a level
-  OpenMap(3);
+  OpenMap(Shipped().MapIndex());
   EXPECT_TRUE(Controller().Revealing());
-  EXPECT_EQ(PlayerPrefs::GetInt(MapBuildingSaveController::kPrefsKey), 3);
+  EXPECT_EQ(PlayerPrefs::GetInt(MapBuildingSaveController::kPrefsKey), Shipped().MapIndex());
 }
 
 TEST_F(MapBuildings, LeavingDuringTheRevealDoesNotPlayItAgain) {
-  OpenMap(3);
+  OpenMap(Shipped().MapIndex());
   ASSERT_TRUE(Controller().Revealing());
   w.StepSeconds(0.3);
   bool loaded = false;
@@ -200,41 +206,46 @@ TEST_F(MapBuildings, LeavingDuringTheRevealDoesNotPlayItAgain) {
 }
 
 TEST_F(MapBuildings, TheBuildButtonCompletesTheMapAtItsPlace) {
-  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, 3);
-  StartGame(3);
+  const int mapIndex = Shipped().MapIndex();
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, mapIndex);
+  StartGame(mapIndex);
   LoadCurrent();
   w.StepSeconds(1);
   EXPECT_EQ(Reported("stage_started").size(), 1u);
   ASSERT_TRUE(Press("BuildButton"));
-  ASSERT_TRUE(StepUntil([&] { return World::Get().activeSceneName() == "Endless_1"; }, 10));
-  EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 4);
+  const std::string& next = Shipped().names[mapIndex + 1];
+  ASSERT_TRUE(StepUntil([&] { return World::Get().activeSceneName() == next; }, 10));
+  EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), mapIndex + 1);
   ASSERT_EQ(Reported("stage_completed").size(), 1u);
-  EXPECT_EQ(Reported("stage_completed")[0]["params"]["name"], "3_WorldMap");
+  EXPECT_EQ(Reported("stage_completed")[0]["params"]["name"], std::to_string(mapIndex) + "_WorldMap");
 }
 
 TEST_F(MapBuildings, TheBuildButtonOfAVisitReturnsToTheLevel) {
-  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, 2);
-  OpenMap(2);
+  const int visitFrom = Shipped().MapIndex() - 1;
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, visitFrom);
+  OpenMap(visitFrom);
   w.StepSeconds(1);
   ASSERT_TRUE(Press("BuildButton"));
-  ASSERT_TRUE(StepUntil([&] { return World::Get().activeSceneName() == "Meadow_3"; }, 10));
-  EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 2);
+  ASSERT_TRUE(StepUntil([&] { return World::Get().activeSceneName() == Shipped().names[visitFrom]; }, 10));
+  EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), visitFrom);
   EXPECT_TRUE(Reported("stage_completed").empty());
 }
 
 TEST_F(MapBuildings, MarkersOfBiomesAheadShowTheLevelAtWhichTheyOpen) {
-  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, 3);
-  OpenMap(3);
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, Shipped().MapIndex());
+  OpenMap(Shipped().MapIndex());
   GameObject* marker = w.Find("EndlessMarker");
   ASSERT_NE(marker, nullptr);
-  EXPECT_EQ(w.Find("EndlessMarkerText")->GetComponent<Text>()->text, "Level 4");
+  // The level numbers the player sees leave out the map's places before it.
+  const int shownNumber = Shipped().endgameIndex - static_cast<int>(Shipped().mapIndices.size()) + 1;
+  EXPECT_EQ(w.Find("EndlessMarkerText")->GetComponent<Text>()->text, "Level " + std::to_string(shownNumber));
 }
 
 TEST_F(MapBuildings, TheMarkerOfTheBiomeThePlayerIsInIsOff) {
-  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, 3);
-  OpenMap(4);  // Endless_1: a visit from the endgame biome
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, Shipped().MapIndex());
+  OpenMap(Shipped().endgameIndex);  // Endless_1: a visit from the endgame biome
   EXPECT_EQ(w.Find("EndlessMarker"), nullptr);
-  EXPECT_EQ(Building("Meadow_3").IsActive(), true);
+  EXPECT_EQ(Building(Shipped().meadow.back()).IsActive(), true);
 }
 
 }  // namespace

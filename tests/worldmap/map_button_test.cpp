@@ -18,7 +18,11 @@ TEST_F(MapKit, TheMapButtonShowsOnceThePlayerHasReachedTheMap) {
   const struct {
     int index;
     bool shown;
-  } cases[] = {{0, false}, {2, false}, {3, true}, {4, true}, {40, true}};
+  } cases[] = {{0, false},
+               {Shipped().MapIndex() - 1, false},
+               {Shipped().MapIndex(), true},
+               {Shipped().MapIndex() + 1, true},
+               {40, true}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.index);
     Game::ResetForTests();
@@ -42,7 +46,7 @@ class MapButtonAlert : public MapKit, public ::testing::WithParamInterface<Alert
 TEST_P(MapButtonAlert, LightsWhenTheFullestAreaCrossesTheThreshold) {
   const AlertCase& c = GetParam();
   StoreIncome("Meadow", 3, c.claimedAgo);
-  StartGame(4, {{"map_money_max_time", c.alertAfter < 0 ? 1e6 : 100}});
+  StartGame(Shipped().endgameIndex, {{"map_money_max_time", c.alertAfter < 0 ? 1e6 : 100}});
   w.LoadSceneText(kButtonScene);
   w.Step();
   double opened = Time::unscaledTime();

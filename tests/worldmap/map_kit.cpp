@@ -68,7 +68,7 @@ void MapKit::PassWallSeconds(double seconds) {
 }
 
 void MapKit::OpenSeenMap(int levelIndex, const nlohmann::json& remote) {
-  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, 3);
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, levelIndex);
   StartGame(levelIndex, remote);
   LoadCurrent();
   w.StepSeconds(1);  // the income buttons fade in

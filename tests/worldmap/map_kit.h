@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "harness/shipped_levels.h"
 #include "harness/test_world.h"
 #include "platform/core/event.h"
 #include "platform/sdk/ads.h"
@@ -47,7 +48,7 @@ class MapKit : public ::testing::Test {
   // Loads the current level of the sequence (the map, at its place) and steps until it is up.
   void LoadCurrent();
   // The map at the current index, its reveals already seen.
-  void OpenSeenMap(int levelIndex = 3, const nlohmann::json& remote = nlohmann::json::object());
+  void OpenSeenMap(int levelIndex = Shipped().MapIndex(), const nlohmann::json& remote = nlohmann::json::object());
   // The map's one biome area, the meadow.
   by::MapBiomIncomeController& Meadow();
   int Balance() const;

@@ -1,0 +1,41 @@
+#include "harness/shipped_levels.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/resources.h"
+
+namespace by::test {
+namespace {
+
+std::string LevelName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+}  // namespace
+
+const ShippedLevels& Shipped() {
+  static const ShippedLevels levels = [] {
+    auto config = Resources::LoadJson("GameConfig");
+    if (!config) throw std::runtime_error("no shipped GameConfig");
+    const nlohmann::json& sequence = (*config)["LevelsConfig"];
+    const std::string map = sequence["mapMetaInfo"].get<std::string>();
+    ShippedLevels out;
+    auto add = [&](const nlohmann::json& biome, bool first) {
+      for (auto& level : biome["Levels"]) {
+        std::string path = level.get<std::string>();
+        if (path == map)
+          out.mapIndices.push_back(out.Count());
+        else if (first)
+          out.meadow.push_back(LevelName(path));
+        out.names.push_back(LevelName(path));
+      }
+    };
+    for (auto& biome : sequence["gameBioms"]) add(biome, out.names.empty());
+    out.endgameIndex = out.Count();
+    add(sequence["endgameBiom"], false);
+    return out;
+  }();
+  return levels;
+}
+
+}  // namespace by::test

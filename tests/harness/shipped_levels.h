@@ -1,0 +1,21 @@
+#pragma once
+// The level sequence as the shipped configuration lays it out, so that tests follow added levels.
+#include <string>
+#include <vector>
+
+namespace by::test {
+
+struct ShippedLevels {
+  std::vector<std::string> names;   // every level in order, the map at each of its places
+  std::vector<std::string> meadow;  // the first biome's own levels, without the map
+  std::vector<int> mapIndices;      // the map's places in the sequence
+  int endgameIndex = 0;             // the first level of the endgame biome
+
+  int MapIndex(int visit = 0) const { return mapIndices.at(visit); }
+  int Count() const { return static_cast<int>(names.size()); }
+};
+
+// Read once from the assets folder's GameConfig.
+const ShippedLevels& Shipped();
+
+}  // namespace by::test
