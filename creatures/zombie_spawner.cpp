@@ -10,6 +10,7 @@
 #include "platform/camera/virtual_camera.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
+#include "platform/core/world.h"
 #include "player/player_movement.h"
 
 namespace by {
