@@ -12,6 +12,7 @@
 #include "platform/sdk/sdk.h"
 #include "production/building_hooks.h"
 #include "quests/quests_controller.h"
+#include "ui/ads_item_panel.h"
 #include "ui/rewarded_flowing_ui_element.h"
 
 namespace by {
@@ -52,6 +53,7 @@ void BackPackSpawner::Awake() {
 }
 
 void BackPackSpawner::Start() {
+  adsPanel = FindObjectOfType<AdsItemPanel>(true);
   if (!aspectsContainer || !Game::AdsBonusBehaviourController().RemoteData().UseInGameElements ||
       !Game::RewardedController().RewardAvaileable(RewardType::BackPack) ||
       aspectsContainer->HasAspectOfType(AspectType::Backpack))
@@ -96,11 +98,33 @@ void BackPackSpawner::RemoveOffer() {
 
 void BackPackSpawner::OnTriggerEnter(Collider* other) {
   if (!IsPlayer(other) || !aspectsContainer) return;
+  if (adsPanel && adsPanel->IsActive()) return;
   if (aspectsContainer->HasAspectOfType(AspectType::Backpack)) {
     RemoveOffer();
     return;
   }
+  if (firstTrigger && adsPanel) {
+    firstTrigger = false;
+    ShowPanel();
+    return;
+  }
   if (flowingUIElement) flowingUIElement->Show();
+}
+
+void BackPackSpawner::ShowPanel() {
+  panelHides_ = adsPanel->OnStartHide.Subscribe(this, [this] { ReleasePanel(); });
+  // The granted boost has already removed the offer (OnAspectAdded).
+  panelTaken_ = adsPanel->OnTaken.Subscribe(this, [this] {
+    ReleasePanel();
+    if (flowingUIElement) flowingUIElement->Hide();
+  });
+  adsPanel->SetAdsInfo(config, aspectsContainer.get(), RewardType::BackPack);
+  adsPanel->Show();
+}
+
+void BackPackSpawner::ReleasePanel() {
+  panelTaken_.Unsubscribe();
+  panelHides_.Unsubscribe();
 }
 
 void BackPackSpawner::OnTriggerExit(Collider* other) {

@@ -1,16 +1,19 @@
 #pragma once
 // The backpack offer lying in the level: it appears after its timer (with the last-chain rule, only
 // once the last quest chain is reached), and standing on it offers the bigger-backpack boost for a
-// rewarded advertisement. It goes once the player has the boost, from here or from anywhere else.
+// rewarded advertisement: the first time in the full offer panel, later from a floating button. It goes once the player
+// has the boost, from here or from anywhere else.
 #include <memory>
 
 #include "aspects/backpack_aspect.h"
 #include "platform/anim/animator.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 #include "platform/core/resources.h"
 
 namespace by {
 
+class AdsItemPanel;
 class CharacterAspectsController;
 class Collider;
 class QuestsController;
@@ -49,10 +52,15 @@ class BackPackSpawner : public Behaviour {
   bool OnLastChain() const;
   void Appear();
   void RemoveOffer();
+  void ShowPanel();
+  void ReleasePanel();
 
   Ref<CharacterAspectsController> aspectsContainer;
   Ref<RewardedFlowingUIElement> flowingUIElement;
   Ref<QuestsController> questsController;
+  Ref<AdsItemPanel> adsPanel;
+  Subscription panelTaken_, panelHides_;
+  bool firstTrigger = true;
   bool isActive = false;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/sdk/sdk.h"
 #include "production/building_hooks.h"
+#include "ui/ads_item_panel.h"
 #include "ui/rewarded_flowing_ui_element.h"
 
 namespace by {
@@ -19,6 +20,7 @@ BY_COMPONENT(RidingAnimalController);
 namespace {
 constexpr float kPigGrowSeconds = 0.5f;
 constexpr float kGlideHomeSeconds = 2;
+constexpr float kPanelBusyRetrySeconds = 3;
 bool IsPlayersCollider(const Collider* c) { return c && c->gameObject().GetComponent<UserUnit>(); }
 }  // namespace
 
@@ -28,6 +30,7 @@ void RidingAnimalController::Start() {
     return;
   }
   pigAnimal->transform().SetParent(nullptr, true);
+  adsPanel = FindObjectOfType<AdsItemPanel>(true);
   aspectsContainer = CharacterAspectsController::OfPlayer();
   if (!aspectsContainer) return;
   characterTransform = &aspectsContainer->gameObject();
@@ -99,9 +102,28 @@ void RidingAnimalController::OnArrive() {
     return;
   }
   if (activeState != PigAnimal::PigState::MoveToPlayer) return;
-  // Beside the player: the ride is offered while the pig stays a few seconds more.
+  if (adsPanel) {
+    StartCoroutine(OfferRide());
+    return;
+  }
+  // Without the offer panel the ride is offered from the button while the pig stays a few seconds.
   if (rideUIElement && AbleShowAds()) rideUIElement->Show();
   additiveRunTime = timeToAdditiveRun;
+}
+
+// Beside the player: the full offer, once no other offer is on the screen.
+Routine RidingAnimalController::OfferRide() {
+  while (adsPanel && adsPanel->IsActive()) co_await WaitRealSeconds(kPanelBusyRetrySeconds);
+  if (!adsPanel || !AbleShowAds()) co_return;
+  panelHides_ = adsPanel->OnStartHide.Subscribe(this, [this] { OnPanelStartHide(); });
+  adsPanel->SetAdsInfo(config, aspectsContainer.get(), RewardType::PigMount);
+  adsPanel->Show();
+}
+
+// Left without a ride, the pig stays a few seconds more and then walks home.
+void RidingAnimalController::OnPanelStartHide() {
+  panelHides_.Unsubscribe();
+  if (activeState == PigAnimal::PigState::MoveToPlayer) additiveRunTime = timeToAdditiveRun;
 }
 
 void RidingAnimalController::OnTriggerEnter(Collider* other) {

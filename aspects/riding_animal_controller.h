@@ -6,10 +6,13 @@
 
 #include "aspects/pig_animal.h"
 #include "aspects/riding_animal_aspect.h"
+#include "platform/core/event.h"
 #include "platform/core/resources.h"
+#include "platform/core/routine.h"
 
 namespace by {
 
+class AdsItemPanel;
 class CharacterAspectsController;
 class RewardedFlowingUIElement;
 
@@ -40,12 +43,16 @@ class RidingAnimalController : public Behaviour {
  private:
   void ShowPig(std::function<void()> then);
   void OnArrive();
+  Routine OfferRide();
+  void OnPanelStartHide();
   void OnRidingStarted();
   void OnRidingEnded();
 
   Ref<CharacterAspectsController> aspectsContainer;
   Ref<GameObject> characterTransform;
   Ref<RewardedFlowingUIElement> rideUIElement;
+  Ref<AdsItemPanel> adsPanel;
+  Subscription panelHides_;
   float timeToAppear = 0;
   float additiveRunTime = 0;
   PigAnimal::PigState activeState = PigAnimal::PigState::Idle;

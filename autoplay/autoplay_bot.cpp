@@ -1,5 +1,6 @@
 #include "autoplay/autoplay_bot.h"
 
+#include "ads/rewarded_controller.h"
 #include "autoplay/map_visit.h"
 
 #include "core/biom_info.h"
@@ -9,9 +10,11 @@
 #include "mining/i_mining_zone.h"
 #include "mining/mining_unit.h"
 #include "platform/core/time.h"
+#include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
 #include "things/back_pack_controller.h"
+#include "ui/ads_item_panel.h"
 #include "worldmap/world_map_buildings_controller.h"
 
 namespace by {
@@ -23,6 +26,7 @@ constexpr double kAvoidSeconds = 30;    // and its target left alone for this lo
 constexpr double kTapAgain = 5.0;       // real seconds before a tap that changed nothing is tried again
 constexpr double kPanelPatience = 30;   // real seconds it waits for a continue button after its last level
 constexpr double kMapTapEvery = 0.5;    // real seconds between taps on the world map
+constexpr int kOfferTries = 3;          // taps on an offer's advertisement button before it declines
 constexpr int kFinger = 1;              // taps are touches
 constexpr int kMultiplyTaps = 3;        // asks for the reward's advertisement at most this often
 constexpr float kInside = 0.4f;         // how far into a trigger the bot aims
@@ -191,8 +195,23 @@ bool AutoplayBot::AtTutorialBlock() {
   return true;
 }
 
+bool AutoplayBot::AtOfferPanel() {
+  auto* panel = FindObjectOfType<AdsItemPanel>();
+  if (!panel || !panel->IsActive()) {
+    offerTries_ = 0;
+    return false;
+  }
+  steering_.Reset();
+  Steer(Vec2(0));
+  bool take = offerTries_ < kOfferTries && panel->adsButton && panel->adsButton->IsAdsReady() &&
+              Game::RewardedController().RewardReady(panel->rewardType());
+  Vec2 at;
+  if (screen::ButtonCenter(take ? "AdsItemWatch" : "AdsItemNoThanks", at) && Tap(at) && take) ++offerTries_;
+  return true;
+}
+
 void AutoplayBot::Play(double now) {
-  if (AtTutorialBlock() || Shop(now)) return;
+  if (AtTutorialBlock() || AtOfferPanel() || Shop(now)) return;
   if (now >= nextDecision_) {
     nextDecision_ = now + kDecideEvery;
     Look look = Look::Now();

@@ -48,6 +48,8 @@ class AutoplayBot {
   void AtFinish();
   // The tutorial's block over the main building: read, then continue. True while it is up.
   bool AtTutorialBlock();
+  // A boost's offer panel: taken while its advertisement is ready (a few tries), else declined. True while it is up.
+  bool AtOfferPanel();
   // A touch at the point, unless one was tried a moment ago; whether it touched.
   bool Tap(Vec2 at);
   // On the world map: claims what there is and presses build, which counts as finishing the map.
@@ -74,6 +76,7 @@ class AutoplayBot {
   double finishedAt_ = -1;  // real time of the last finish
   bool tapped_ = false;     // continue was pressed on this finish panel
   int finished_ = 0;
+  int offerTries_ = 0;      // taps on the offer panel's advertisement button since it last opened
   bool done_ = false;
 };
 

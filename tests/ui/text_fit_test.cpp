@@ -72,6 +72,17 @@ std::vector<Composed> ComposedTexts() {
   // The advertisements: the notice's seconds, and what the house advertisement says it is.
   plain("AdsPanelSmallText", "AD_IN_CURRENT", {"99"});
   for (const char* kind : {"HOUSE_AD_INTERSTITIAL", "HOUSE_AD_REWARDED", "HOUSE_AD_REWARD_EARNED"}) plain("AdKind", kind);
+  // The offer panel: a boost's name, its effect line as its config writes it, and its length.
+  for (const char* name : {"X2_E_DROP", "X2_E_SIZE", "MEGA_E_SPEED", "X2_E_FARMERS", "ASPECT_FACTORIES"})
+    plain("AdsItemName", name);
+  for (const char* effect : {"BACKPACK_EFFECT", "TOOLS_EFFECT", "RIDING_EFFECT"}) plain("AdsItemEffect", effect, {"99"});
+  std::string farmers = "FARMERS_EFFECT";
+  out.push_back({"AdsItemEffect", {farmers}, [farmers](const json& t) { return "+" + Tr(t, farmers); }});
+  plain("AdsItemEffect", "FACTORIES_EFFECT");
+  for (const char* unit : {"MIN", "SEC"}) {
+    std::string k = unit;
+    out.push_back({"AdsItemTimerText", {k}, [k](const json& t) { return "9999 " + Tr(t, k); }});
+  }
   // The quest card: a verb and what it is about, as the quests write them.
   auto quest = [&](std::vector<std::string> keys, std::function<std::string(const json&)> f) {
     out.push_back({"QuestText", std::move(keys), std::move(f)});
@@ -97,7 +108,7 @@ std::vector<Composed> ComposedTexts() {
 
 // Keys that no box of the interface shows yet (their panels are still to come). A key shown somewhere
 // must leave this list.
-const std::set<std::string> kNotShownYet = {"MIN", "SEC", "BACKPACK", "AVAILEABLE_ON_CURRENT", "QUEST"};
+const std::set<std::string> kNotShownYet = {"BACKPACK", "AVAILEABLE_ON_CURRENT", "QUEST"};
 
 std::vector<std::string> Languages() {
   std::vector<std::string> out;
