@@ -4,6 +4,7 @@
 #include "aspects/back_pack_spawner.h"
 #include "aspects/riding_animal_controller.h"
 #include "aspects_kit.h"
+#include "harness/ui_lookup.h"
 #include "ui/ads_item_panel.h"
 #include "ui/rewarded_flowing_ui_element.h"
 
@@ -28,15 +29,9 @@ struct OfferPanel : test::AspectsTest {
     pigHome = w.Find("Home");
   }
   AdsItemPanel& Panel() { return *FindObjectOfType<AdsItemPanel>(true); }
-  // The panel's texts are made at run time: found by name among inactive objects too.
   std::string TextOf(const char* name) {
-    std::string text = "(no " + std::string(name) + ")";
-    World::Get().ForEachObject([&](GameObject& go) {
-      if (go.name != name) return true;
-      text = go.GetComponent<Text>()->text;
-      return false;
-    });
-    return text;
+    GameObject* go = test::FindAny(name);
+    return go ? go->GetComponent<Text>()->text : "(no " + std::string(name) + ")";
   }
   // The floating button over the given object.
   RewardedFlowingUIElement* ButtonFor(RewardType type) {

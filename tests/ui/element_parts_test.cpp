@@ -4,26 +4,12 @@
 
 #include "core/game.h"
 #include "harness/test_world.h"
+#include "harness/ui_lookup.h"
 #include "platform/render/data/screen.h"
 #include "platform/ui/rect_transform.h"
 
 namespace by::element_parts {
 namespace {
-
-Rect ScreenRect(const GameObject& go) {
-  Vec3 c[4];
-  go.GetComponent<RectTransform>()->GetWorldCorners(c);
-  return Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
-}
-
-GameObject* FindAny(const std::string& name) {
-  GameObject* found = nullptr;
-  World::Get().ForEachObject([&](GameObject& go) {
-    if (go.name == name) found = &go;
-    return found == nullptr;
-  });
-  return found;
-}
 
 TEST(ElementParts, APartStretchedOverItsElementCoversExactlyTheElement) {
   struct Case {
@@ -44,9 +30,10 @@ TEST(ElementParts, APartStretchedOverItsElementCoversExactlyTheElement) {
         "children": [{"name": "Element", "template": "Templates/UI/)") +
         c.element + R"("}]}]})");
     w.Step(2);
-    GameObject* part = FindAny(c.part);
+    GameObject* part = test::FindAny(c.part);
     ASSERT_NE(part, nullptr);
-    Rect outer = ScreenRect(*FindAny("Element")), inner = ScreenRect(*part);
+    Rect outer = test::ScreenRect(*test::FindAny("Element")->GetComponent<RectTransform>());
+    Rect inner = test::ScreenRect(*part->GetComponent<RectTransform>());
     EXPECT_GT(outer.width, 0);
     EXPECT_NEAR(inner.x, outer.x, 0.5f);
     EXPECT_NEAR(inner.y, outer.y, 0.5f);
