@@ -57,10 +57,9 @@ void AudioController::Awake() {
   if (!audioSource_) audioSource_ = gameObject().AddComponent<AudioSource>();
   for (const AudioMixerGroupEntry& g : audioMixer) AudioMixer::Main().AddGroup(g.group, g.exposedVolume);
   World::Get().DontDestroyOnLoad(&gameObject());
-  if (Game::initialized()) {
-    gameSettings_ = &Game::PlayerData().GameSettings();
-    settingsSubscription_ = gameSettings_->OnMusicSettingsChanged.Subscribe(this, [this] { UpdateVolumes(); });
-  }
+  if (Game::initialized())
+    settingsSubscription_ =
+        Game::PlayerData().GameSettings().OnMusicSettingsChanged.Subscribe(this, [this] { UpdateVolumes(); });
   SetNewMusic(nullptr);
 }
 
@@ -72,8 +71,11 @@ void AudioController::OnDestroy() {
 
 void AudioController::UpdateVolumes() {
   const auto& config = SoundGlobalConfig();
-  const bool music = !gameSettings_ || gameSettings_->IsMusicEnabled();
-  const bool sfx = !gameSettings_ || gameSettings_->IsSFXEnabled();
+  // The settings of the services now running: the controller outlives scenes, and tests start the
+  // services again under it.
+  const GameSettings* settings = Game::initialized() ? &Game::PlayerData().GameSettings() : nullptr;
+  const bool music = !settings || settings->IsMusicEnabled();
+  const bool sfx = !settings || settings->IsSFXEnabled();
   SetMusicVolume(music ? config.MusicVolume : 0);
   SetSfxVolume(sfx ? config.SfxVolume : 0);
   float musicDb = 0, sfxDb = 0;

@@ -14,7 +14,6 @@
 
 namespace by {
 
-class GameSettings;
 
 struct AudioMixerGroupEntry {
   std::string group;
@@ -64,7 +63,6 @@ class AudioController : public Behaviour {
   Routine ChangeMusic(ClipRef clip);
 
   AudioSource* audioSource_ = nullptr;
-  GameSettings* gameSettings_ = nullptr;
   Subscription settingsSubscription_;
   RoutineHandle change_;
 };
