@@ -1,8 +1,9 @@
 #include "autoplay/autoplay_bot.h"
 
+#include <algorithm>
+
 #include "ads/rewarded_controller.h"
 #include "autoplay/map_visit.h"
-
 #include "core/biom_info.h"
 #include "core/game.h"
 #include "core/in_game_controller.h"
@@ -83,8 +84,7 @@ void AutoplayBot::Stop() {
 
 int AutoplayBot::LevelsWanted() const {
   if (settings_.levels > 0) return settings_.levels;
-  const auto& bioms = Game::LevelsController().GameBioms();
-  return bioms.empty() || !bioms.front() ? 1 : static_cast<int>(bioms.front()->Levels.size());
+  return std::max(Game::LevelsController().GameLevelsCount(), 1);
 }
 
 void AutoplayBot::Steer(Vec2 direction) {

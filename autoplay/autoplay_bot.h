@@ -20,7 +20,7 @@ class WorldMapBuildingsController;
 class AutoplayBot {
  public:
   struct Settings {
-    int levels = 0;       // finished levels after which it is done; 0: the first biome's
+    int levels = 0;       // finished levels after which it is done; 0: every game biome's
     bool print = false;   // progress lines on standard output
   };
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the building levels' data: the main buildings as voxel patterns in stages, the construction-site
 patterns, and one factory-building template per site (its recipe inline); for the endgame levels also the
-scene (a meadow level's, mirrored) and the level's main pattern.
+scene (a meadow level's, mirrored) and the level's main pattern; for the frost biome's levels the scene
+(on a meadow level's frame) and the level's info.
 
     python3 tools/gen_meadow.py [ASSETS_DIR]
 
@@ -200,6 +201,87 @@ def windmill():
     return m
 
 
+def dome(model, radius, kind, stage):
+    """A hemisphere's shell of the given radius on the ground."""
+    for y in range(0, radius + 1):
+        for x in range(-radius - 1, radius + 1):
+            for z in range(-radius - 1, radius + 1):
+                d = math.sqrt((x + 0.5) ** 2 + (z + 0.5) ** 2 + y ** 2)
+                if radius - 0.5 <= d < radius + 0.5:
+                    model.put(x, y, z, kind, stage)
+
+
+def igloo():
+    """Frost level 1: an igloo of ice bricks on an ice footing, with an entrance tunnel and a plank door."""
+    m = Model()
+    for x, z in circle(6):
+        m.put(x, 0, z, "Ice", 0)
+    dome(m, 5, "IceBricks", 1)
+    for x in range(-1, 1):  # the entrance through the front (-z)
+        for y in (1, 2):
+            for z in range(-6, -3):
+                m.remove(x, y, z)
+    for z in range(-8, -4):  # the tunnel: two walls and a roof
+        for y in (0, 1, 2):
+            m.put(-2, y, z, "IceBricks", 2)
+            m.put(1, y, z, "IceBricks", 2)
+        for x in range(-2, 2):
+            m.put(x, 3, z, "IceBricks", 2)
+    for x in (-2, 1):  # the door posts
+        for y in (0, 1, 2):
+            m.put(x, y, -9, "Planks", 2)
+    for x in range(-2, 2):
+        m.put(x, 3, -9, "Planks", 2)
+    return m
+
+
+def lodge():
+    """Frost level 2: a log lodge on a stone footing under a plank roof, with an iron chimney and porch."""
+    m = Model()
+    x0, x1, z0, z1 = -6, 5, -3, 2
+    m.box(x0, x1, 0, 0, z0, z1, "Stone", 0)
+    m.ring(x0, x1, 1, 4, z0, z1, "Logs", 1)
+    for y in (1, 2, 3):  # the door
+        m.remove(-1, y, z0)
+        m.remove(0, y, z0)
+    for x in (-4, -3, 2, 3):  # windows of clear ice
+        m.put(x, 3, z0, "Ice", 1)
+    gable(m, x0, x1, 5, z0, z1, "Planks", "Logs", 2)
+    for x in (-3, 2):  # the porch: two ice-brick pillars under an iron canopy in front of the door
+        for y in (0, 1, 2, 3):
+            m.put(x, y, z0 - 2, "IceBricks", 3)
+    for x in range(-3, 3):
+        m.put(x, 4, z0 - 2, "Iron", 3)
+        m.put(x, 4, z0 - 1, "Iron", 3)
+    m.box(3, 4, 5, 9, 1, 1, "Iron", 3)  # the chimney
+    return m
+
+
+def beacon():
+    """Frost level 3: a beacon tower: stone base, ice-brick tower, an iron gallery, an ice lantern, iron cap."""
+    m = Model()
+    for y in (0, 1):
+        for x, z in circle(4):
+            m.put(x, y, z, "Stone", 0)
+    for y in range(2, 11):
+        for x, z in circle(3):
+            m.put(x, y, z, "IceBricks", 1)
+    for x, z in ((-1, -3), (0, -3)):
+        for y in (2, 3, 4):  # the door
+            m.remove(x, y, z)
+    for x, z in circle(4):  # the gallery
+        m.put(x, 11, z, "Iron", 2)
+    for y in (12, 13, 14):  # the lantern
+        for x, z in circle(2):
+            m.put(x, y, z, "Ice", 3)
+    for y, radius in ((15, 2), (16, 1)):  # the cap
+        for x in range(-radius - 1, radius + 1):
+            for z in range(-radius - 1, radius + 1):
+                if math.hypot(x + 0.5, z + 0.5) < radius + 0.5:
+                    m.put(x, y, z, "Iron", 3)
+    return m
+
+
 def site_model(needs):
     """A neat stack on the plot: 4 x 4 blocks a layer, kinds in the order given."""
     m = Model()
@@ -219,6 +301,8 @@ FACTORIES = {
     "Kiln": ("Kiln", "Templates/Production/Looks/Kiln", 0.8, [("Stone", 1)], [("Bricks", 1)]),
     "Loom": ("Loom", "Templates/Production/Looks/Loom", 0.8, [("Wool", 1)], [("Cloth", 1)]),
     "Glassworks": ("Glassworks", "Templates/Production/Looks/Glassworks", 1.2, [("Sand", 2)], [("Glass", 1)]),
+    "IceCutter": ("Ice cutter", "Templates/Production/Looks/IceCutter", 0.6, [("Ice", 1)], [("IceBricks", 1)]),
+    "Smelter": ("Smelter", "Templates/Production/Looks/Smelter", 1.0, [("IronOre", 1), ("Coal", 1)], [("Iron", 1)]),
 }
 ARROW = [1.0, 0.85, 0.3, 1]
 
@@ -244,6 +328,21 @@ LEVELS = {
         ("Kiln", [("Stone", 12)]),
         ("Loom", [("Logs", 8), ("Bricks", 6)]),
         ("Glassworks", [("Stone", 6), ("Bricks", 6), ("Cloth", 4)]),
+    ]),
+    # The frost biome: ice and iron.
+    "Frost_1": ("Frost_1_Igloo", igloo, "An igloo", ["Footing", "Dome", "Tunnel and door"], [
+        ("IceCutter", [("Ice", 12)]),
+        ("Sawmill", [("Logs", 8), ("IceBricks", 6)]),
+    ]),
+    "Frost_2": ("Frost_2_Lodge", lodge, "A log lodge", ["Footing", "Walls", "Roof", "Porch and chimney"], [
+        ("Sawmill", [("Logs", 10)]),
+        ("IceCutter", [("Ice", 8), ("Planks", 6)]),
+        ("Smelter", [("Stone", 10), ("IceBricks", 6)]),
+    ]),
+    "Frost_3": ("Frost_3_Beacon", beacon, "A beacon tower", ["Base", "Tower", "Gallery", "Lantern and cap"], [
+        ("IceCutter", [("Ice", 12)]),
+        ("Smelter", [("Stone", 10), ("IceBricks", 6)]),
+        ("Sawmill", [("Logs", 8), ("Iron", 4)]),
     ]),
     # The endgame: the first meadows again, mirrored, with other walls and other site needs.
     "Endless_1": ("Endless_1_Cottage", lambda: house("Stone"), "A stone cottage",
@@ -278,6 +377,31 @@ EXTRA_COMMENT = "Placed by tools/gen_meadow.py (EXTRAS)."
 ENDGAME_SCENES = {"Endless_1": "Meadow_1", "Endless_2": "Meadow_2"}
 # The first level's tutorial teaches once: the endgame copies of its scene leave it out.
 TUTORIAL_OBJECTS = {"Tutorial", "TutorialUI", "TutorialArrow"}
+
+# Levels whose scene is written here, on a frame of a meadow level's objects: ground colour, where the
+# main building, the player, the bin and the upgrade spot stand, the resources as (name, template,
+# position) and each site's position, in the order of the level's sites; rewards as (completion, quests).
+FROST_GROUND = [0.88, 0.93, 0.97, 1]
+SCENES = {
+    "Frost_1": {"ground": FROST_GROUND, "size": 40, "main": [0, 0, 9], "camera": -22, "player": [5, 0, -1],
+                "bin": [1, 0, -1], "upgrades": [5, 0, 3], "rewards": (140, 120),
+                "resources": [("Pines", "PineSpawner", [-10, 0, -4]), ("Ice", "IceSpawner", [10, 0, -4])],
+                "sites": [[9, 0, 7], [-9, 0, 7]]},
+    "Frost_2": {"ground": FROST_GROUND, "size": 44, "main": [6, 0, 8], "camera": -26, "player": [-4, 0, -9],
+                "bin": [-4, 0, -2], "upgrades": [-1, 0, -6], "rewards": (200, 140),
+                "resources": [("Pines", "PineSpawner", [12, 0, -8]), ("Ice", "IceSpawner", [-12, 0, 12]),
+                              ("Boulders", "RockSpawner", [0, 0, -14]), ("Ore", "OreSpawner", [-14, 0, -2])],
+                "sites": [[15, 0, 3], [-3, 0, 15], [-9, 0, -8]]},
+    "Frost_3": {"ground": FROST_GROUND, "size": 44, "main": [0, 0, 10], "camera": -28, "player": [3, 0, -11],
+                "bin": [4, 0, -6], "upgrades": [0, 0, -10.5], "rewards": (260, 160),
+                "resources": [("Ice", "IceSpawner", [-14, 0, 6]), ("Boulders", "RockSpawner", [8, 0, -15]),
+                              ("Ore", "OreSpawner", [-12, 0, -12]), ("Pines", "PineSpawner", [15, 0, 12])],
+                "sites": [[-8, 0, 18], [10, 0, 2], [-1, 0, -6]]},
+}
+# The frame: the objects every building level has, taken from this meadow level's scene.
+FRAME_SCENE = "Meadow_1"
+FRAME = ["InGameController", "Finishing", "Quests", "Cameras", "FinishCameraPivot", "Sun", "Things", "Stick",
+         "Controls", "GameUI", "WorldInfos", "Ground", "Player", "TrashCan", "UpgradeSpot"]
 
 
 def kind_icon(kind):
@@ -372,6 +496,53 @@ def with_extras(level):
         doc = json.load(f)
     doc["objects"] = [o for o in doc["objects"] if o.get("comment") != EXTRA_COMMENT] + extra_objects(level)
     return doc
+
+
+def main_object(name, position):
+    """The main building: a zone builder over its pattern, which the level's info fills in."""
+    return {"name": name, "position": position, "components": [
+        {"type": "ThingsPatternZoneBuilder", "pattern": name + "Pattern", "collider": name + "Body"},
+        {"type": "UiThingsPatternInfo", "targetPattern": name + "Pattern", "elementPrefab": "Templates/UI/ThingsNeeded"}],
+        "children": [
+            {"name": name + "Body", "components": [{"type": "BoxCollider"}]},
+            {"name": name + "Pattern", "components": [
+                {"type": "ThingsPattern", "triggerCollider": name + "Pattern", "IsMainConstruction": True},
+                {"type": "BoxCollider", "isTrigger": True}, {"type": "MainBuildingGhost"}]}]}
+
+
+def written_scene(level, main_name, sites):
+    """The frame's objects placed as the level's layout says, then its main building, resources and sites."""
+    layout = SCENES[level]
+    with open(os.path.join(ASSETS, "Scenes", FRAME_SCENE + ".json")) as f:
+        frame = {o["name"]: o for o in json.load(f)["objects"]}
+    building = main_name.split("_", 2)[2]
+    frame["InGameController"]["components"][0]["mainConstruction"] = building
+    frame["FinishCameraPivot"]["position"] = layout["main"]
+    frame["FinishCameraPivot"]["children"][0]["children"][0]["position"] = [0, 0, layout["camera"]]
+    size = layout["size"]
+    for c in frame["Ground"]["components"]:
+        if "size" in c:
+            c["size"] = [size, 1, size]
+        if c["type"] == "BoxRenderer":
+            c["color"] = layout["ground"]
+    frame["Player"]["position"] = layout["player"]
+    frame["TrashCan"]["position"] = layout["bin"]
+    frame["UpgradeSpot"]["position"] = layout["upgrades"]
+    objects = [frame[name] for name in FRAME if name not in ("TrashCan", "UpgradeSpot")]
+    objects.append(main_object(building, layout["main"]))
+    for name, template, position in layout["resources"]:
+        objects.append({"name": name, "template": "Templates/Mining/" + template, "position": position})
+    for (factory, _), position in zip(sites, layout["sites"]):
+        objects.append({"name": factory, "template": "Templates/Production/" + biome_of(level) + "/" + level + "_" + factory,
+                        "position": position})
+    objects += [frame["TrashCan"], frame["UpgradeSpot"]]
+    return {"comment": "The level " + level + ". " + GENERATED, "objects": objects}
+
+
+def new_level_info(level, main_name):
+    completion, quests = SCENES[level]["rewards"]
+    return {"type": "LevelInfo", "SceneName": level, "GameType": "BuildingGame", "CompletionReward": completion,
+            "QuestsSummaryReward": quests, "mainPattern": "Patterns/" + biome_of(level) + "/" + main_name}
 
 
 def level_info(level, main_name):
@@ -647,6 +818,9 @@ def main():
         if level in ENDGAME_SCENES:
             write("Scenes/" + level + ".json", mirrored_scene(level, ENDGAME_SCENES[level]))
             write("Levels/" + level + ".json", level_info(level, main_name))
+        if level in SCENES:
+            write("Scenes/" + level + ".json", written_scene(level, main_name, sites))
+            write("Levels/" + level + ".json", new_level_info(level, main_name))
         print(level + ": " + "; ".join(summary))
 
 

@@ -15,7 +15,7 @@ struct AdsOptions {
 struct RunOptions {
   bool headless = false;
   bool autoplay = false;
-  int autoplayLevels = 0;  // levels the bot finishes before the run ends; 0: the first biome's
+  int autoplayLevels = 0;  // levels the bot finishes before the run ends; 0: every game biome's
   std::string dataDir;
   std::string remoteConfig;
   std::string tracePath;
