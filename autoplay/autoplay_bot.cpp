@@ -84,7 +84,10 @@ void AutoplayBot::Stop() {
 
 int AutoplayBot::LevelsWanted() const {
   if (settings_.levels > 0) return settings_.levels;
-  return std::max(Game::LevelsController().GameLevelsCount(), 1);
+  int levels = 0;
+  for (const auto& biom : Game::LevelsController().GameBioms())
+    if (biom) levels += static_cast<int>(biom->Levels.size());
+  return std::max(levels, 1);
 }
 
 void AutoplayBot::Steer(Vec2 direction) {

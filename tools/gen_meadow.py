@@ -381,7 +381,7 @@ TUTORIAL_OBJECTS = {"Tutorial", "TutorialUI", "TutorialArrow"}
 # Levels whose scene is written here, on a frame of a meadow level's objects: ground colour, where the
 # main building, the player, the bin and the upgrade spot stand, the resources as (name, template,
 # position) and each site's position, in the order of the level's sites; rewards as (completion, quests).
-FROST_GROUND = [0.88, 0.93, 0.97, 1]
+FROST_GROUND = [0.8, 0.87, 0.93, 1]
 SCENES = {
     "Frost_1": {"ground": FROST_GROUND, "size": 40, "main": [0, 0, 9], "camera": -22, "player": [5, 0, -1],
                 "bin": [1, 0, -1], "upgrades": [5, 0, 3], "rewards": (140, 120),
@@ -525,6 +525,7 @@ def written_scene(level, main_name, sites):
             c["size"] = [size, 1, size]
         if c["type"] == "BoxRenderer":
             c["color"] = layout["ground"]
+            c["style"] = "Sand"  # a grain that reads as snow
     frame["Player"]["position"] = layout["player"]
     frame["TrashCan"]["position"] = layout["bin"]
     frame["UpgradeSpot"]["position"] = layout["upgrades"]

@@ -1,7 +1,8 @@
-// The whole first biome (its world map included) and then the endgame's levels played by the bot, headless,
-// from an empty data folder, as `make play` runs it on a machine without a display: every level finishes
-// in time, each of its buildings completes on the way, the map reveals the newest building and is passed
-// with its build button, and the trace and the saves show each finish.
+// Every game biome (the meadow, then the frost, each with the world map after it) and then the endgame's
+// first level played by the bot, headless, from an empty data folder, as `make play` runs it on a machine
+// without a display: every level finishes in time, each of its buildings completes on the way, each map
+// visit reveals the newest buildings and is passed with its build button, and the trace and the saves
+// show each finish.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -44,15 +45,17 @@ json ReadJson(const fs::path& path) {
   return json::parse(f);
 }
 
-// The scene names of the levels the run plays, in play order, from the shipped configuration: the first
-// biome's, then once through the endgame's.
+std::string SceneOf(const json& level) {
+  return ReadJson(fs::path(BLOCKYARD_ASSETS_DIR) / (level.get<std::string>() + ".json"))["SceneName"];
+}
+
+// The scene names of the levels the run plays, in play order, from the shipped configuration: every game
+// biome's.
 std::vector<std::string> ScenesPlayed() {
-  fs::path assets = BLOCKYARD_ASSETS_DIR;
   std::vector<std::string> scenes;
-  json levels = ReadJson(assets / "GameConfig.json")["LevelsConfig"];
-  for (const json* biome : {&levels["gameBioms"][0], &levels["endgameBiom"]})
-    for (const auto& level : (*biome)["Levels"])
-      scenes.push_back(ReadJson(assets / (level.get<std::string>() + ".json"))["SceneName"]);
+  json levels = ReadJson(fs::path(BLOCKYARD_ASSETS_DIR) / "GameConfig.json")["LevelsConfig"];
+  for (const json& biome : levels["gameBioms"])
+    for (const auto& level : biome["Levels"]) scenes.push_back(SceneOf(level));
   if (kLevelsPlayed > 0 && scenes.size() > kLevelsPlayed) scenes.resize(kLevelsPlayed);
   return scenes;
 }
@@ -61,12 +64,20 @@ std::vector<std::string> ScenesPlayed() {
 bool IsMapScene(const std::string& scene) {
   fs::path assets = BLOCKYARD_ASSETS_DIR;
   json levels = ReadJson(assets / "GameConfig.json")["LevelsConfig"];
-  for (const json* biome : {&levels["gameBioms"][0], &levels["endgameBiom"]})
+  std::vector<const json*> biomes = {&levels["endgameBiom"]};
+  for (const json& biome : levels["gameBioms"]) biomes.push_back(&biome);
+  for (const json* biome : biomes)
     for (const auto& level : (*biome)["Levels"]) {
       json info = ReadJson(assets / (level.get<std::string>() + ".json"));
       if (info["SceneName"] == scene) return info.value("GameType", "") == "MapMeta";
     }
   return false;
+}
+
+// The endgame biome's first scene: the one after the last game level.
+std::string FirstEndgameScene() {
+  json levels = ReadJson(fs::path(BLOCKYARD_ASSETS_DIR) / "GameConfig.json")["LevelsConfig"];
+  return SceneOf(levels["endgameBiom"]["Levels"][0]);
 }
 
 class EveryLevelRun : public ::testing::Test {
@@ -101,6 +112,7 @@ class EveryLevelRun : public ::testing::Test {
   }
 
   void EveryLevelFinishesInTimeAndTheRunEndsWithTheBot();
+  void TheScenesComeInBiomeOrderAndTheEndgameFollows();
   void EachBuildingCompletesBeforeItsLevelFinishes();
   void TheFirstLevelBuildsTheSawmillAndMakesPlanks();
   void TheSavesShowEachFinish();
@@ -139,6 +151,26 @@ void EveryLevelRun::EveryLevelFinishesInTimeAndTheRunEndsWithTheBot() {
   // The default network's advertisements came on the way and closed again.
   auto ads = Events("ad_shown");
   EXPECT_TRUE(std::any_of(ads.begin(), ads.end(), [](const json& e) { return e["result"] == "watched"; }));
+}
+
+// Which scene after which, as the shipped game plays them: the meadow's three, the frost's three, then the
+// endgame. Named here, not read from the configuration, so a level left out of it or moved shows.
+void EveryLevelRun::TheScenesComeInBiomeOrderAndTheEndgameFollows() {
+  std::vector<std::string> expected = {"Init",    "Meadow_1", "Meadow_2", "Meadow_3",
+                                       "Frost_1", "Frost_2",  "Frost_3",  "Endless_1"};
+  if (kLevelsPlayed > 0) expected.resize(kLevelsPlayed + 2);  // Init, the levels played, the next one
+  EXPECT_EQ(FirstEndgameScene(), "Endless_1");
+  std::vector<std::string> loaded;
+  for (const json& e : Events("scene_loaded")) loaded.push_back(e["scene"]);
+  EXPECT_EQ(loaded, expected);
+  // Each level's finish comes before the next scene's load.
+  auto finishes = Events("autoplay_finish");
+  auto loads = Events("scene_loaded");
+  ASSERT_EQ(loads.size(), finishes.size() + 2);
+  for (size_t i = 0; i < finishes.size(); ++i) {
+    EXPECT_GT(finishes[i]["frame"].get<long long>(), loads[i + 1]["frame"].get<long long>()) << loaded[i + 1];
+    EXPECT_LE(finishes[i]["frame"].get<long long>(), loads[i + 2]["frame"].get<long long>()) << loaded[i + 1];
+  }
 }
 
 void EveryLevelRun::EachBuildingCompletesBeforeItsLevelFinishes() {
@@ -271,6 +303,10 @@ TEST_F(EveryLevelRun, PlaysEveryLevelThroughFromAnEmptyDataFolder) {
   {
     SCOPED_TRACE("every level finishes in time");
     EveryLevelFinishesInTimeAndTheRunEndsWithTheBot();
+  }
+  {
+    SCOPED_TRACE("the scene order");
+    TheScenesComeInBiomeOrderAndTheEndgameFollows();
   }
   {
     SCOPED_TRACE("each building completes");

@@ -244,6 +244,7 @@ TEST_F(LevelPanels, TheDebugLevelListHoldsEveryLevelInOrderAndIsBuiltOnce) {
     EXPECT_EQ(buttons[i]->levelText->text, std::to_string(i + 1) + ". " + levels.names[i]);
   }
   EXPECT_EQ(levels.names[levels.MapIndex()], "WorldMap");
+  EXPECT_EQ(levels.names[levels.MapIndex() + 1], "Frost_1") << "the frost after the meadow's map";
   EXPECT_EQ(levels.names[levels.endgameIndex], "Endless_1");
   ASSERT_TRUE(Tap("DebugClose"));
   EXPECT_FALSE(debug->gameObject().activeSelf());
@@ -283,13 +284,13 @@ TEST_F(LevelPanels, ResetProgressForgetsEverythingEarnedAndStartsTheFirstLevel) 
   PlayerPrefs::SetInt(GameSettings::musicEnabledPrefsValue, 0);
   PlayerPrefs::SetInt("PP_Intr", 1);
   PlayerPrefs::Save();
-  for (int biom : {0, 1}) ASSERT_TRUE(SaveSlots::Write(SaveSlots::FileName(biom, 2), GameSaveData()));
+  for (int biom : {0, 1, 2}) ASSERT_TRUE(SaveSlots::Write(SaveSlots::FileName(biom, 2), GameSaveData()));
   ASSERT_NO_FATAL_FAILURE(Begin(true, "Endless_1"));
   ASSERT_EQ(Game::CharacterUpgradesController().GetUpgrade(UpgradeType::Speed)->Level(), 2);
   Game::PlayerMoneyController().AddMoney(500, "test", false);
   Touch(3);
   ASSERT_TRUE(Tap("DebugReset"));
-  for (int biom : {0, 1})
+  for (int biom : {0, 1, 2})
     for (int slot = 0; slot < SaveSlots::AUTO_SAVE_MAX_COUNT; ++slot)
       EXPECT_FALSE(DataFolder::Exists(SaveSlots::FileName(biom, slot))) << biom << " " << slot;
   EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 0);
