@@ -12,6 +12,7 @@ Patterns and factory configs are save keys, so every level gets its own (named a
 import json
 import math
 import os
+import re
 import sys
 
 BLOCK = 0.5
@@ -295,13 +296,13 @@ def site_model(needs):
     return m
 
 
-# name: (display name, look, delay, inputs, outputs); inputs and outputs as (kind, count).
+# name: (display name, which is its text key, look, delay, inputs, outputs); inputs and outputs as (kind, count).
 FACTORIES = {
     "Sawmill": ("Sawmill", "Templates/Production/Looks/Sawmill", 0.6, [("Logs", 1)], [("Planks", 1)]),
     "Kiln": ("Kiln", "Templates/Production/Looks/Kiln", 0.8, [("Stone", 1)], [("Bricks", 1)]),
     "Loom": ("Loom", "Templates/Production/Looks/Loom", 0.8, [("Wool", 1)], [("Cloth", 1)]),
     "Glassworks": ("Glassworks", "Templates/Production/Looks/Glassworks", 1.2, [("Sand", 2)], [("Glass", 1)]),
-    "IceCutter": ("Ice cutter", "Templates/Production/Looks/IceCutter", 0.6, [("Ice", 1)], [("IceBricks", 1)]),
+    "IceCutter": ("IceCutter", "Templates/Production/Looks/IceCutter", 0.6, [("Ice", 1)], [("IceBricks", 1)]),
     "Smelter": ("Smelter", "Templates/Production/Looks/Smelter", 1.0, [("IronOre", 1), ("Coal", 1)], [("Iron", 1)]),
 }
 ARROW = [1.0, 0.85, 0.3, 1]
@@ -418,11 +419,16 @@ def biome_of(level):
     return level.split("_")[0]
 
 
+def spoken(factory):
+    """A factory's name in words: "IceCutter" is "ice cutter"."""
+    return re.sub(r"(?<!^)([A-Z])", r" \1", FACTORIES[factory][0]).lower()
+
+
 def factory_template(level, factory):
     display, look, delay, ins, outs = FACTORIES[factory]
     name = level + "_" + factory
     return {
-        "comment": "A construction site that becomes a " + display.lower() + ". " + GENERATED,
+        "comment": "A construction site that becomes a " + spoken(factory) + ". " + GENERATED,
         "name": name,
         "components": [
             {"type": "Building"},
@@ -810,7 +816,7 @@ def main():
         for factory, needs in sites:
             name = level + "_" + factory
             write("Patterns/" + biome + "/" + name + "Site.json",
-                  pattern_doc(site_model(needs), "The " + FACTORIES[factory][0].lower() + "'s site"))
+                  pattern_doc(site_model(needs), "The " + spoken(factory) + "'s site"))
             write("Templates/Production/" + biome + "/" + name + ".json", factory_template(level, factory))
             summary.append(name + " " + str(dict(needs)))
         if level == "Meadow_4":

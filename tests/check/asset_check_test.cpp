@@ -58,6 +58,9 @@ TEST(AssetCheck, PassesOnTheShippedAssets) {
   CheckRun r = Check(BLOCKYARD_ASSETS_DIR);
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find(" ok: "), std::string::npos) << r.out;
+  // Every level of every biome is among those found finishable: the meadow's three, the frost's three and
+  // the endgame's two.
+  EXPECT_NE(r.out.find(", 8 levels finishable"), std::string::npos) << r.out;
 }
 
 struct Break {
@@ -81,6 +84,14 @@ TEST(AssetCheck, FailsNamingTheAssetOnABrokenCopy) {
       {"a factory's only input is gone, so its output is too",
        [](const fs::path& a) { Replace(a / "Scenes/Meadow_3.json", "Templates/Mining/SandSpawner", "Templates/Mining/RockSpawner"); },
        "Levels/Meadow_3.json", "needs Glass"},
+      {"a frost level without its only ice",
+       [](const fs::path& a) { Replace(a / "Scenes/Frost_1.json", "Templates/Mining/IceSpawner", "Templates/Mining/RockSpawner"); },
+       "Levels/Frost_1.json", "needs Ice"},
+      {"a factory with two inputs loses one of them",
+       [](const fs::path& a) {
+         Replace(a / "Templates/Mining/OreSpawner.json", "\"Templates/Mining/CoalSeam\"", "\"Templates/Mining/IronVein\"");
+       },
+       "Levels/Frost_2.json", "needs Iron"},
       {"two assets share a name",
        [](const fs::path& a) {
          fs::create_directories(a / "Patterns/Spare");

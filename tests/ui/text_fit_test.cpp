@@ -88,13 +88,13 @@ std::vector<Composed> ComposedTexts() {
     out.push_back({"QuestText", std::move(keys), std::move(f)});
   };
   for (const char* thing : {"THING_BREAD", "THING_BRICKS", "THING_CLOTH", "THING_COAL", "THING_COINS", "THING_GEMS",
-                            "THING_GLASS", "THING_IRON", "THING_IRON_ORE", "THING_LOGS", "THING_PLANKS", "THING_SAND",
+                            "THING_GLASS", "THING_ICE", "THING_ICE_BRICKS", "THING_IRON", "THING_IRON_ORE", "THING_LOGS", "THING_PLANKS", "THING_SAND",
                             "THING_STONE", "THING_WHEAT", "THING_WOOL"}) {
     std::string k = thing;
     quest({"COLLECT", k}, [k](const json& t) { return Tr(t, "COLLECT") + " " + Tr(t, k); });
     quest({"BRING_ON_MAIN_CURRENT", k}, [k](const json& t) { return Tr(t, "BRING_ON_MAIN_CURRENT", {Tr(t, k)}); });
   }
-  for (const char* building : {"Sawmill", "Kiln", "Loom", "Glassworks"}) {
+  for (const char* building : {"Sawmill", "Kiln", "Loom", "Glassworks", "IceCutter", "Smelter"}) {
     std::string k = building;
     quest({"BUILD", k}, [k](const json& t) { return Tr(t, "BUILD") + " " + Tr(t, k); });
   }
