@@ -161,12 +161,26 @@ def circle(radius):
     return cells
 
 
+def tube(model, radius, ys, kind, stage):
+    """A ring of the given radius on each of the layers ys."""
+    for y in ys:
+        for x, z in circle(radius):
+            model.put(x, y, z, kind, stage)
+
+
+def cap(model, layers, kind, stage):
+    """Solid discs, one per (layer, radius): a roof that narrows to its tip."""
+    for y, radius in layers:
+        for x in range(-radius - 1, radius + 1):
+            for z in range(-radius - 1, radius + 1):
+                if math.hypot(x + 0.5, z + 0.5) < radius + 0.5:
+                    model.put(x, y, z, kind, stage)
+
+
 def windmill():
     """Level 3: a windmill: stone base, brick tower with glass windows, log cap, cloth sails."""
     m = Model()
-    for y in (0, 1):
-        for x, z in circle(4):
-            m.put(x, y, z, "Stone", 0)
+    tube(m, 4, (0, 1), "Stone", 0)
     for y in range(2, 9):
         radius = 4 if y < 5 else 3
         for x, z in circle(radius):
@@ -178,11 +192,7 @@ def windmill():
         for x, z in ((-1, -3), (0, -3), (-4, -1), (-4, 0), (3, -1), (3, 0), (-1, 2), (0, 2)):
             if (x, y, z) in m.cells or (x, z) in circle(3):
                 m.put(x, y, z, "Glass", 1)
-    for y, radius in ((9, 3), (10, 2), (11, 1)):  # the cap
-        for x in range(-radius - 1, radius + 1):
-            for z in range(-radius - 1, radius + 1):
-                if math.hypot(x + 0.5, z + 0.5) < radius + 0.5:
-                    m.put(x, y, z, "Logs", 2)
+    cap(m, ((9, 3), (10, 2), (11, 1)), "Logs", 2)
     hub_y, hub_z = 9, -5
     m.box(-1, 0, hub_y - 1, hub_y, hub_z, hub_z, "Logs", 2)
     for i in range(1, 7):  # four arms on the hub, each carrying a sail
@@ -215,8 +225,7 @@ def dome(model, radius, kind, stage):
 def igloo():
     """Frost level 1: an igloo of ice bricks on an ice footing, with an entrance tunnel and a plank door."""
     m = Model()
-    for x, z in circle(6):
-        m.put(x, 0, z, "Ice", 0)
+    tube(m, 6, (0,), "Ice", 0)
     dome(m, 5, "IceBricks", 1)
     for x in range(-1, 1):  # the entrance through the front (-z)
         for y in (1, 2):
@@ -261,25 +270,14 @@ def lodge():
 def beacon():
     """Frost level 3: a beacon tower: stone base, ice-brick tower, an iron gallery, an ice lantern, iron cap."""
     m = Model()
-    for y in (0, 1):
-        for x, z in circle(4):
-            m.put(x, y, z, "Stone", 0)
-    for y in range(2, 11):
-        for x, z in circle(3):
-            m.put(x, y, z, "IceBricks", 1)
+    tube(m, 4, (0, 1), "Stone", 0)
+    tube(m, 3, range(2, 11), "IceBricks", 1)
     for x, z in ((-1, -3), (0, -3)):
         for y in (2, 3, 4):  # the door
             m.remove(x, y, z)
-    for x, z in circle(4):  # the gallery
-        m.put(x, 11, z, "Iron", 2)
-    for y in (12, 13, 14):  # the lantern
-        for x, z in circle(2):
-            m.put(x, y, z, "Ice", 3)
-    for y, radius in ((15, 2), (16, 1)):  # the cap
-        for x in range(-radius - 1, radius + 1):
-            for z in range(-radius - 1, radius + 1):
-                if math.hypot(x + 0.5, z + 0.5) < radius + 0.5:
-                    m.put(x, y, z, "Iron", 3)
+    tube(m, 4, (11,), "Iron", 2)  # the gallery
+    tube(m, 2, (12, 13, 14), "Ice", 3)  # the lantern
+    cap(m, ((15, 2), (16, 1)), "Iron", 3)
     return m
 
 
