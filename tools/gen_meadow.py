@@ -357,7 +357,7 @@ LEVELS = {
     ]),
 }
 
-# The boosts and rewards of a meadow level: chest spots, a resource generator (its kind; a generator's
+# The boosts and rewards of a building level: chest spots, a resource generator (its kind; a generator's
 # pile is kept under its kind, so each level of a biome has another), the backpack offer, the pig's home.
 EXTRAS = {
     "Meadow_1": {"chests": [[8.5, 0, -1.5], [-3, 0, -14], [8, 0, -14], [-17, 0, -15], [17, 0, -15], [-17, 0, 14],
@@ -369,6 +369,15 @@ EXTRAS = {
     "Meadow_3": {"chests": [[-6, 0, -18], [19, 0, -19], [-19, 0, -4], [19, 0, 4], [-3, 0, 0], [6, 0, 19],
                             [-20, 0, 20], [20, 0, -14]],
                  "generator": ("Sand", [-8, 0, -3]), "backpack": [7, 0, -9], "pig": [-4, 0, -19]},
+    "Frost_1": {"chests": [[8.5, 0, -1.5], [-3, 0, -14], [8, 0, -14], [-17, 0, -15], [17, 0, -15], [-17, 0, 14],
+                           [17, 0, 14], [0, 0, 17]],
+                "generator": ("Ice", [-3, 0, -4]), "backpack": [3, 0, -6], "pig": [15, 0, -15]},
+    "Frost_2": {"chests": [[-16, 0, -16], [8, 0, -17], [17, 0, 15], [-19, 0, 6], [3, 0, 0], [-8, 0, 4],
+                           [12, 0, 16], [17, 0, -17]],
+                "generator": ("Logs", [-17, 0, -12]), "backpack": [-8, 0, -13], "pig": [17, 0, 9]},
+    "Frost_3": {"chests": [[-6, 0, -18], [19, 0, -19], [-19, 0, -4], [19, 0, 4], [-3, 0, 0], [6, 0, 19],
+                           [-20, 0, 20], [20, 0, -14]],
+                "generator": ("Stone", [-8, 0, -3]), "backpack": [7, 0, -9], "pig": [-4, 0, -19]},
 }
 EXTRA_COMMENT = "Placed by tools/gen_meadow.py (EXTRAS)."
 
@@ -540,7 +549,7 @@ def written_scene(level, main_name, sites):
     for (factory, _), position in zip(sites, layout["sites"]):
         objects.append({"name": factory, "template": "Templates/Production/" + biome_of(level) + "/" + level + "_" + factory,
                         "position": position})
-    objects += [frame["TrashCan"], frame["UpgradeSpot"]]
+    objects += [frame["TrashCan"], frame["UpgradeSpot"]] + extra_objects(level)
     return {"comment": "The level " + level + ". " + GENERATED, "objects": objects}
 
 
@@ -805,7 +814,8 @@ def meadow_scenes():
 def main():
     write_creatures()
     for level in EXTRAS:
-        write("Scenes/" + level + ".json", with_extras(level))
+        if level not in SCENES:
+            write("Scenes/" + level + ".json", with_extras(level))
     for level, (main_name, build, description, stage_names, sites) in LEVELS.items():
         model = build()
         biome = biome_of(level)
