@@ -153,11 +153,12 @@ void EveryLevelRun::EveryLevelFinishesInTimeAndTheRunEndsWithTheBot() {
   EXPECT_TRUE(std::any_of(ads.begin(), ads.end(), [](const json& e) { return e["result"] == "watched"; }));
 }
 
-// Which scene after which, as the shipped game plays them: the meadow's three, the frost's three, then the
-// endgame. Named here, not read from the configuration, so a level left out of it or moved shows.
+// Which scene after which, as the shipped game plays them: the meadow's four and its world map, the
+// frost's three and the map again, then the endgame. Named here, not read from the configuration, so a
+// level left out of it or moved shows.
 void EveryLevelRun::TheScenesComeInBiomeOrderAndTheEndgameFollows() {
-  std::vector<std::string> expected = {"Init",    "Meadow_1", "Meadow_2", "Meadow_3",
-                                       "Frost_1", "Frost_2",  "Frost_3",  "Endless_1"};
+  std::vector<std::string> expected = {"Init",    "Meadow_1", "Meadow_2", "Meadow_3", "Meadow_4", "WorldMap",
+                                       "Frost_1", "Frost_2",  "Frost_3",  "WorldMap", "Endless_1"};
   if (kLevelsPlayed > 0) expected.resize(kLevelsPlayed + 2);  // Init, the levels played, the next one
   EXPECT_EQ(FirstEndgameScene(), "Endless_1");
   std::vector<std::string> loaded;
@@ -280,22 +281,36 @@ void EveryLevelRun::EveryQuestCompletesInOrderBeforeTheFinish() {
   }
 }
 
-// The map after the meadow reveals its last building, the bot waits for the reveal and its build press
-// completes the map's place in the sequence, once per map level played.
+// The map after each biome reveals that biome's last building with every building built so far standing,
+// the bot waits for the reveal and its build press completes the map's place in the sequence, once per
+// map level played. Every game biome ends with the map.
 void EveryLevelRun::TheMapRevealsTheNewestBuildingAndIsPassed() {
+  json levels = ReadJson(fs::path(BLOCKYARD_ASSETS_DIR) / "GameConfig.json")["LevelsConfig"];
+  for (const json& biome : levels["gameBioms"])
+    EXPECT_TRUE(IsMapScene(SceneOf(biome["Levels"].back()))) << biome["Name"] << " ends without the map";
   std::vector<std::string> maps;
   for (const std::string& scene : ScenesPlayed())
     if (IsMapScene(scene)) maps.push_back(scene);
   if (maps.empty()) GTEST_SKIP() << "no map level among the levels played";
+  const by::test::ShippedLevels& shipped = by::test::Shipped();
+  ASSERT_EQ(maps.size(), shipped.mapIndices.size());
   auto reveals = Events("map_reveal"), builds = Events("map_build");
-  ASSERT_EQ(reveals.size(), 1u) << "only the first visit has a building to reveal";
-  const int meadowLevels = static_cast<int>(by::test::Shipped().meadow.size());
-  EXPECT_EQ(reveals[0]["built"], meadowLevels);
-  EXPECT_EQ(reveals[0]["levelId"], meadowLevels - 1) << "the meadow's last building";
+  ASSERT_EQ(reveals.size(), maps.size()) << "each visit after a biome has its newest building to reveal";
+  int built = 0;
+  for (size_t visit = 0; visit < maps.size(); ++visit) {
+    SCOPED_TRACE("visit " + std::to_string(visit + 1));
+    const int mapIndex = shipped.MapIndex(static_cast<int>(visit));
+    built = mapIndex - static_cast<int>(visit);  // the levels before it, less the map's earlier places
+    EXPECT_EQ(reveals[visit]["built"], built) << "every building so far stands";
+    EXPECT_EQ(reveals[visit]["levelId"], mapIndex - 1) << "the biome's last building";
+  }
+  EXPECT_EQ(built, static_cast<int>(shipped.sites.size())) << "the last visit shows every building";
+  EXPECT_EQ(reveals[0]["built"], static_cast<int>(shipped.meadow.size()));
   ASSERT_EQ(builds.size(), maps.size());
   for (const json& b : builds) EXPECT_TRUE(b["completes"].get<bool>());
-  EXPECT_GT(builds[0]["t"].get<double>(), reveals[0]["t"].get<double>() + 1.6) << "pressed after the reveal";
-  EXPECT_EQ(Events("scene_loaded", maps[0]).size(), 1u);
+  for (size_t visit = 0; visit < maps.size(); ++visit)
+    EXPECT_GT(builds[visit]["t"].get<double>(), reveals[visit]["t"].get<double>() + 1.6) << "pressed after the reveal";
+  EXPECT_EQ(Events("scene_loaded", maps[0]).size(), maps.size()) << "loaded once a visit";
 }
 
 // One run, read seven ways: each test of its own would be its own process and play the biome again.

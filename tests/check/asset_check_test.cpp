@@ -11,6 +11,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "harness/shipped_levels.h"
 #include "harness/temp_data_folder.h"
 
 namespace {
@@ -58,9 +59,11 @@ TEST(AssetCheck, PassesOnTheShippedAssets) {
   CheckRun r = Check(BLOCKYARD_ASSETS_DIR);
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find(" ok: "), std::string::npos) << r.out;
-  // Every level of every biome is among those found finishable: the meadow's three, the frost's three and
-  // the endgame's two.
-  EXPECT_NE(r.out.find(", 8 levels finishable"), std::string::npos) << r.out;
+  // Every building level of every biome is among those found finishable: the game biomes' and the
+  // endgame's (the map's places are no building levels).
+  const by::test::ShippedLevels& shipped = by::test::Shipped();
+  const size_t levels = shipped.sites.size() + (shipped.Count() - shipped.endgameIndex);
+  EXPECT_NE(r.out.find(", " + std::to_string(levels) + " levels finishable"), std::string::npos) << r.out;
 }
 
 struct Break {

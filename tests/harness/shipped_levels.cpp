@@ -20,19 +20,21 @@ const ShippedLevels& Shipped() {
     const nlohmann::json& sequence = (*config)["LevelsConfig"];
     const std::string map = sequence["mapMetaInfo"].get<std::string>();
     ShippedLevels out;
-    auto add = [&](const nlohmann::json& biome, bool first) {
+    auto add = [&](const nlohmann::json& biome, bool first, bool game) {
       for (auto& level : biome["Levels"]) {
         std::string path = level.get<std::string>();
-        if (path == map)
+        if (path == map) {
           out.mapIndices.push_back(out.Count());
-        else if (first)
-          out.meadow.push_back(LevelName(path));
+        } else if (game) {
+          out.sites.push_back(LevelName(path));
+          if (first) out.meadow.push_back(LevelName(path));
+        }
         out.names.push_back(LevelName(path));
       }
     };
-    for (auto& biome : sequence["gameBioms"]) add(biome, out.names.empty());
+    for (auto& biome : sequence["gameBioms"]) add(biome, out.names.empty(), true);
     out.endgameIndex = out.Count();
-    add(sequence["endgameBiom"], false);
+    add(sequence["endgameBiom"], false, false);
     return out;
   }();
   return levels;

@@ -8,6 +8,7 @@ namespace by::test {
 struct ShippedLevels {
   std::vector<std::string> names;   // every level in order, the map at each of its places
   std::vector<std::string> meadow;  // the first biome's own levels, without the map
+  std::vector<std::string> sites;   // every game biome's own levels in order: the map's buildings
   std::vector<int> mapIndices;      // the map's places in the sequence
   int endgameIndex = 0;             // the first level of the endgame biome
 

@@ -257,7 +257,7 @@ TEST_F(LevelPanels, ALevelButtonPlaysThatLevelNext) {
   ASSERT_NO_FATAL_FAILURE(Begin(true));
   Touch(3);
   ASSERT_EQ(static_cast<int>(debug->levelButtons().size()), test::Shipped().Count());
-  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, test::Shipped().MapIndex());
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, static_cast<int>(test::Shipped().meadow.size()));
   TapOn(debug->levelButtons()[2]->gameObject());
   EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 2);
   EXPECT_EQ(PlayerPrefs::GetInt(MapBuildingSaveController::kPrefsKey), -1) << "the map's newest reveal plays again";

@@ -1,5 +1,7 @@
 // The shipped world map's buildings: which stand for a level index, how they are built from the levels'
 // own main patterns, where the camera looks, the reveal of the newest one and the build button.
+#include <algorithm>
+
 #include "autoplay/screen_reading.h"
 #include "core/game.h"
 #include "core/levels_controller.h"
@@ -76,26 +78,29 @@ struct StandingCase {
 
 class MapStanding : public MapBuildings, public ::testing::WithParamInterface<StandingCase> {};
 
-// The buildings of the passed levels stand; the camera frames the next site or, past the last, the last
-// one. Every meadow passed is the map's own place.
+// The buildings of the passed levels stand; the camera frames the next site, in this biome or the next.
+// Every meadow passed is the map's own place after it.
 TEST_P(MapStanding, BuildingsOfPassedLevelsStandBlockByBlock) {
-  const std::vector<std::string>& meadow = Shipped().meadow;
-  const int sites = static_cast<int>(meadow.size());
-  const int passed = GetParam().fromEnd ? sites - GetParam().passed : GetParam().passed;
-  const int levelIndex = passed == sites ? Shipped().MapIndex() : passed;
-  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, levelIndex);  // every reveal seen
+  const std::vector<std::string>& sites = Shipped().sites;
+  const int meadow = static_cast<int>(Shipped().meadow.size());
+  const int passed = GetParam().fromEnd ? meadow - GetParam().passed : GetParam().passed;
+  const int levelIndex = passed == meadow ? Shipped().MapIndex() : passed;
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, passed);  // every reveal seen
   OpenMap(levelIndex);
-  for (int i = 0; i < sites; ++i) {
-    SCOPED_TRACE(meadow[i]);
-    WorldMapBuilding& b = Building(meadow[i]);
-    EXPECT_EQ(b.LevelId(), i) << "the level's place in the sequence";
+  for (int i = 0; i < static_cast<int>(sites.size()); ++i) {
+    SCOPED_TRACE(sites[i]);
+    WorldMapBuilding& b = Building(sites[i]);
+    const auto& names = Shipped().names;
+    EXPECT_EQ(b.LevelId(), std::find(names.begin(), names.end(), sites[i]) - names.begin())
+        << "the level's place in the sequence";
     EXPECT_EQ(b.IsActive(), i < passed);
     if (i < passed) {
       EXPECT_EQ(b.BlockCount(), VisibleNodes(b)) << "a block for every node of the main pattern";
     }
   }
   EXPECT_FALSE(Controller().Revealing());
-  ExpectNear(CameraAt(), Building(meadow[std::min(passed, sites - 1)]).MiddlePosition() + Controller().cameraOffset);
+  const std::string& next = sites[std::min<size_t>(passed, sites.size() - 1)];
+  ExpectNear(CameraAt(), Building(next).MiddlePosition() + Controller().cameraOffset);
   EXPECT_TRUE(World::Get().FindObjectOfType<MetaGameUI>()->BuildPanelShowed()) << "nothing to reveal: build at once";
 }
 
@@ -131,16 +136,18 @@ TEST_F(MapBuildings, ABuildingIsTheLevelsOwnPatternNodeForNode) {
   EXPECT_NEAR(middle.y, anchor.position().y, 1e-4f);
 }
 
-// After the meadow, the newest building is revealed: hidden at first, it appears after 1 s, the salute
+// After the last biome, the newest building is revealed: hidden at first, it appears after 1 s, the salute
 // goes off 0.25 s later, and with no site left to travel to the build button comes 0.35 s after that.
 TEST_F(MapBuildings, TheRevealAtTheLastSiteShowsTheBuildButtonWithoutTravel) {
-  const std::string& last = Shipped().meadow.back();
-  OpenMap(Shipped().MapIndex());
+  const std::string& last = Shipped().sites.back();
+  const int mapIndex = Shipped().mapIndices.back();
+  OpenMap(mapIndex);
   WorldMapBuildingsController& map = Controller();
   ASSERT_TRUE(map.Revealing());
   ASSERT_EQ(map.RevealGroup().size(), 1u);
   EXPECT_EQ(map.RevealGroup()[0], &Building(last));
-  EXPECT_EQ(PlayerPrefs::GetInt(MapBuildingSaveController::kPrefsKey), Shipped().MapIndex()) << "stored as the reveal starts";
+  EXPECT_EQ(PlayerPrefs::GetInt(MapBuildingSaveController::kPrefsKey), static_cast<int>(Shipped().sites.size()))
+      << "the count of buildings seen, stored as the reveal starts";
   Transform& blocks = Building(last).itemAnchor->transform();
   EXPECT_EQ(blocks.localScale(), Vec3(0)) << "hidden until it appears";
   EXPECT_FALSE(CamerasOn());
@@ -183,11 +190,12 @@ TEST_F(MapBuildings, TheRevealTravelsToTheNextSiteBeforeTheBuildButton) {
 }
 
 TEST_F(MapBuildings, AClearedCountPlaysTheNewestRevealAgain) {
-  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, Shipped().MapIndex());
+  const int meadow = static_cast<int>(Shipped().meadow.size());
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, meadow);
   MapBuildingSaveController::Clear();  // the debug panel set a level
   OpenMap(Shipped().MapIndex());
   EXPECT_TRUE(Controller().Revealing());
-  EXPECT_EQ(PlayerPrefs::GetInt(MapBuildingSaveController::kPrefsKey), Shipped().MapIndex());
+  EXPECT_EQ(PlayerPrefs::GetInt(MapBuildingSaveController::kPrefsKey), meadow);
 }
 
 TEST_F(MapBuildings, LeavingDuringTheRevealDoesNotPlayItAgain) {
@@ -207,7 +215,7 @@ TEST_F(MapBuildings, LeavingDuringTheRevealDoesNotPlayItAgain) {
 
 TEST_F(MapBuildings, TheBuildButtonCompletesTheMapAtItsPlace) {
   const int mapIndex = Shipped().MapIndex();
-  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, mapIndex);
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, static_cast<int>(Shipped().meadow.size()));
   StartGame(mapIndex);
   LoadCurrent();
   w.StepSeconds(1);
@@ -232,7 +240,7 @@ TEST_F(MapBuildings, TheBuildButtonOfAVisitReturnsToTheLevel) {
 }
 
 TEST_F(MapBuildings, MarkersOfBiomesAheadShowTheLevelAtWhichTheyOpen) {
-  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, Shipped().MapIndex());
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, static_cast<int>(Shipped().meadow.size()));
   OpenMap(Shipped().MapIndex());
   GameObject* marker = w.Find("EndlessMarker");
   ASSERT_NE(marker, nullptr);
@@ -242,10 +250,11 @@ TEST_F(MapBuildings, MarkersOfBiomesAheadShowTheLevelAtWhichTheyOpen) {
 }
 
 TEST_F(MapBuildings, TheMarkerOfTheBiomeThePlayerIsInIsOff) {
-  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, Shipped().MapIndex());
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, static_cast<int>(Shipped().meadow.size()));
   OpenMap(Shipped().endgameIndex);  // Endless_1: a visit from the endgame biome
   EXPECT_EQ(w.Find("EndlessMarker"), nullptr);
   EXPECT_EQ(Building(Shipped().meadow.back()).IsActive(), true);
+  EXPECT_EQ(Building(Shipped().sites.back()).IsActive(), true) << "the last biome's too";
 }
 
 }  // namespace

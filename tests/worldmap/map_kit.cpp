@@ -68,6 +68,7 @@ void MapKit::PassWallSeconds(double seconds) {
 }
 
 void MapKit::OpenSeenMap(int levelIndex, const nlohmann::json& remote) {
+  // The count of buildings seen: no level index is below the count of buildings before it.
   PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, levelIndex);
   StartGame(levelIndex, remote);
   LoadCurrent();
