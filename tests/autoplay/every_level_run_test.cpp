@@ -257,7 +257,8 @@ void EveryLevelRun::TheBotBuysUpgradesWithItsCoins() {
 }
 
 // Each level's quests start one at a time, each completed before the next starts, with its kind and
-// target; the level finishes after its last quest is completed.
+// target; the level finishes after its last quest is completed or, with its last quest open, once the main
+// building is full.
 void EveryLevelRun::EveryQuestCompletesInOrderBeforeTheFinish() {
   for (const std::string& scene : ScenesPlayed()) {
     if (IsMapScene(scene)) continue;
@@ -274,8 +275,15 @@ void EveryLevelRun::EveryQuestCompletesInOrderBeforeTheFinish() {
         EXPECT_EQ(quests[i]["name"], quests[i - 1]["name"]);
       }
     }
-    ASSERT_EQ(quests.size() % 2, 0u) << "a quest was left open";
     json finished = FinishState(scene);
+    if (quests.size() % 2) {
+      // The main building takes every kind of the stage it is in, so things already carried can fill its
+      // last stage while the chain still asks for something else: only that last quest may stay open.
+      long long filled = -1;
+      for (const json& e : trace_)
+        if (e["event"] == "pattern_filled" && e.value("main", false) && e.value("scene", "") == scene) filled = e["frame"].get<long long>();
+      EXPECT_GT(filled, quests.back()["frame"].get<long long>()) << "a quest was left open before the building was full";
+    }
     ASSERT_FALSE(finished.is_null());
     EXPECT_LE(quests.back()["frame"].get<long long>(), finished["frame"].get<long long>());
   }
