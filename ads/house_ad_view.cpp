@@ -11,6 +11,17 @@ namespace by {
 
 BY_COMPONENT(HouseAdView);
 
+namespace {
+Ref<HouseAdView> showing;  // a full-screen card: there is never more than one
+}  // namespace
+
+HouseAdView* HouseAdView::Showing() {
+  HouseAdView* view = showing.get();
+  return view && view->isActiveAndEnabled() ? view : nullptr;
+}
+
+void HouseAdView::Awake() { showing = this; }
+
 void HouseAdView::Begin(bool rewarded, double length, bool autoClose, std::function<void(bool)> onClosed) {
   rewarded_ = rewarded;
   autoClose_ = autoClose;

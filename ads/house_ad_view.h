@@ -24,6 +24,9 @@ class HouseAdView : public Behaviour {
   }
   template <class M> static void Methods(M& m) { m("OnPressClose", &HouseAdView::OnPressClose); }
 
+  // The advertisement on the screen now, if any.
+  static HouseAdView* Showing();
+
   // onClosed(watched) runs once, when the player (or, with autoClose, the end of the countdown) closes it.
   void Begin(bool rewarded, double length, bool autoClose, std::function<void(bool watched)> onClosed);
   void OnPressClose();
@@ -31,6 +34,7 @@ class HouseAdView : public Behaviour {
   bool closable() const { return rewarded_ || watched(); }
 
  protected:
+  void Awake() override;
   void Update() override;
 
  private:

@@ -5,7 +5,6 @@
 #include "ads/house_ad_view.h"
 #include "autoplay/screen_reading.h"
 #include "platform/core/time.h"
-#include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
 
@@ -16,7 +15,7 @@ constexpr int kAdFinger = 1;
 }  // namespace
 
 bool AdWatching::Frame() {
-  HouseAdView* view = World::Get().FindObjectOfType<HouseAdView>();
+  HouseAdView* view = HouseAdView::Showing();
   if (!view) return false;
   Vec2 at;
   double real = Time::unscaledTime();

@@ -22,6 +22,7 @@ namespace by {
 namespace {
 
 constexpr double kDecideEvery = 0.25;   // game seconds between looks at the screen
+constexpr double kGlanceEvery = 0.2;    // real seconds between glances at panels and buttons; it steers in between
 constexpr double kStuckSeconds = 25;    // a goal without a change in the backpack for this long is given up
 constexpr double kAvoidSeconds = 30;    // and its target left alone for this long
 constexpr double kTapAgain = 5.0;       // real seconds before a tap that changed nothing is tried again
@@ -96,8 +97,14 @@ void AutoplayBot::Steer(Vec2 direction) {
 
 void AutoplayBot::Frame() {
   if (done_) return;
+  double real = Time::unscaledTime();
+  // Finding panels and buttons scans the whole scene: a glance now and then, like a player's.
+  if (real >= lastGlance_ && real < lastGlance_ + kGlanceEvery) return KeepSteering();
+  lastGlance_ = real;
+  steeringGoal_ = false;
+  walkTo_.reset();
   double now = Time::time();
-  auto* controller = World::Get().FindObjectOfType<InGameController>();
+  auto* controller = screen::Found<InGameController>();
   if (controller && level_.get() != &controller->gameObject()) NewLevel(controller->gameObject(), now);
   if (done_) return Steer(Vec2(0));
   // A level may load under an advertisement: the bot notices the new level first, then waits.
@@ -199,7 +206,7 @@ bool AutoplayBot::AtTutorialBlock() {
 }
 
 bool AutoplayBot::AtOfferPanel() {
-  auto* panel = FindObjectOfType<AdsItemPanel>();
+  auto* panel = screen::Found<AdsItemPanel, true>();
   if (!panel || !panel->IsActive()) {
     offerTries_ = 0;
     return false;
@@ -222,6 +229,16 @@ void AutoplayBot::Play(double now) {
     Rethink(look, now);
     Report(look.player, now);
   }
+  steeringGoal_ = true;
+  SteerToGoal(now);
+}
+
+void AutoplayBot::KeepSteering() {
+  if (steeringGoal_) return SteerToGoal(Time::time());
+  if (walkTo_) Steer(steering_.Towards(screen::Player().position(), *walkTo_, Time::time()));
+}
+
+void AutoplayBot::SteerToGoal(double now) {
   PlayerView player = screen::Player();
   if (!player.body || !goal_.target || Arrived(player)) {
     steering_.Reset();
@@ -235,6 +252,7 @@ bool AutoplayBot::Shop(double now) {
   UpgradeShopping::Step step = shopping_.Frame(player, now);
   if (!step.busy) return false;
   if (step.walkTo) {
+    walkTo_ = step.walkTo;
     Steer(steering_.Towards(player.position(), *step.walkTo, now));
   } else {
     steering_.Reset();

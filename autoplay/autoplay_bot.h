@@ -4,6 +4,7 @@
 // the main building, presses continue on the finish panel and goes on, until it has finished the levels
 // it was asked to. A world-map visit counts as a level.
 #include <map>
+#include <optional>
 
 #include "autoplay/ad_watching.h"
 #include "autoplay/goal.h"
@@ -38,6 +39,9 @@ class AutoplayBot {
   void Frame();
   void NewLevel(GameObject& level, double now);
   void Play(double now);
+  // Between glances: on towards the goal if it was walking to one, else as it was.
+  void KeepSteering();
+  void SteerToGoal(double now);
   // A visit to the upgrade spot, when it is under way: true while it has the controls.
   bool Shop(double now);
   // Looks at the screen: keeps the goal while it makes sense and moves, else picks another.
@@ -70,6 +74,9 @@ class AutoplayBot {
   Ref<GameObject> level_;  // the in-game controller of the level it plays
   bool levelFinished_ = false;
   double nextDecision_ = 0;
+  double lastGlance_ = -1;     // real time
+  bool steeringGoal_ = false;  // the last glance left it walking to its goal
+  std::optional<Vec3> walkTo_;  // or to this point
   double nextTap_ = 0;
   int multiplyTaps_ = 0;           // on this finish panel
   double nextMultiplyTap_ = 0;     // real time

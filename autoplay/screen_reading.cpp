@@ -17,6 +17,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_module.h"
 #include "production/factory_controller.h"
@@ -69,6 +70,20 @@ Vec3 CentreOf(const ThingsPattern& p) {
   return p.transform().position();
 }
 
+// What the bot has seen of the level's buildings and creatures; lives and dies with the world.
+struct Rosters {
+  explicit Rosters(World&) {}
+  Roster<ThingsPattern> patterns;
+  Roster<FactoryController> factories;
+  Roster<TrashCanTrigger> cans;
+  Roster<TrashMerchantController> trashMerchants;
+  Roster<FarmController> farms;
+  Roster<SheepController> sheep;
+  Roster<ZombieController> zombies;
+};
+
+Rosters& Known() { return World::Get().Module<Rosters>(); }
+
 bool Accepts(const ThingsPattern& p, const ThingConfig* kind) {
   return !p.AllowToGrabThings || p.AllowToGrabThings->count(kind) > 0;
 }
@@ -77,7 +92,7 @@ bool Accepts(const ThingsPattern& p, const ThingConfig* kind) {
 
 PlayerView Player() {
   PlayerView v;
-  auto* unit = World::Get().FindObjectOfType<UserUnit>();
+  auto* unit = Found<UserUnit>();
   if (!unit) return v;
   v.body = &unit->gameObject();
   v.backpack = v.body->GetComponent<BackPackController>();
@@ -87,7 +102,7 @@ PlayerView Player() {
 
 QuestView ActiveQuest() {
   QuestView v;
-  auto* controller = World::Get().FindObjectOfType<QuestsController>();
+  auto* controller = Found<QuestsController>();
   BaseQuest* quest = controller ? controller->ActiveQuest() : nullptr;
   if (!quest || quest->IsCompleted()) return v;
   v.thing = quest->ThingConfig().get();
@@ -106,7 +121,7 @@ QuestView ActiveQuest() {
 
 std::vector<SiteNeed> OpenSites() {
   std::vector<SiteNeed> out;
-  for (ThingsPattern* p : World::Get().FindObjectsOfType<ThingsPattern>()) {
+  for (ThingsPattern* p : Known().patterns.Active()) {
     if (!p->gameObject().activeInHierarchy() || p->IsLocked() || p->IsHideaded() || p->IsCompleted()) continue;
     SiteNeed need{p, CentreOf(*p), {}, p->IsMainConstruction};
     for (auto& [kind, free] : p->NodesEstimatedCount())
@@ -119,7 +134,7 @@ std::vector<SiteNeed> OpenSites() {
 
 std::vector<FactoryView> Factories() {
   std::vector<FactoryView> out;
-  for (FactoryController* f : World::Get().FindObjectsOfType<FactoryController>()) {
+  for (FactoryController* f : Known().factories.Active()) {
     if (!f->gameObject().activeInHierarchy() || f->IsLocked() || f->IsHideaded() || !f->IsInitialized()) continue;
     FactoryView v{&f->gameObject(), f->inThingsTrigger.get(), f->outThingTrigger.get(), {}, {}};
     if (!v.input || !v.output) continue;
@@ -140,15 +155,15 @@ std::vector<Collider*> TrashCans() {
     for (Collider* c : go.GetComponents<Collider>())
       if (c->isTrigger && c->isLive()) out.push_back(c);
   };
-  for (TrashCanTrigger* can : World::Get().FindObjectsOfType<TrashCanTrigger>()) add(can->gameObject());
-  for (TrashMerchantController* merchant : World::Get().FindObjectsOfType<TrashMerchantController>())
+  for (TrashCanTrigger* can : Known().cans.Active()) add(can->gameObject());
+  for (TrashMerchantController* merchant : Known().trashMerchants.Active())
     add(merchant->gameObject());
   return out;
 }
 
 std::vector<FarmView> Farms() {
   std::vector<FarmView> out;
-  for (FarmController* farm : World::Get().FindObjectsOfType<FarmController>())
+  for (FarmController* farm : Known().farms.Active())
     if (farm->processingTrigger && farm->processingTrigger->isLive() && farm->EstimatedThing() && !farm->IsLocked())
       out.push_back({&farm->gameObject(), farm->processingTrigger.get(), farm->EstimatedThing().get(),
                      static_cast<int>(farm->Things().size())});
@@ -157,14 +172,14 @@ std::vector<FarmView> Farms() {
 
 std::vector<GameObject*> SheepWithWool(const ThingConfig* kind) {
   std::vector<GameObject*> out;
-  for (SheepController* sheep : World::Get().FindObjectsOfType<SheepController>())
+  for (SheepController* sheep : Known().sheep.Active())
     if (sheep->HealthCount() > 0 && sheep->WoolConfig().get() == kind) out.push_back(&sheep->gameObject());
   return out;
 }
 
 std::vector<GameObject*> ThievingZombies() {
   std::vector<GameObject*> out;
-  for (ZombieController* zombie : World::Get().FindObjectsOfType<ZombieController>())
+  for (ZombieController* zombie : Known().zombies.Active())
     if (zombie->IsAlife() && zombie->BackPack() && !zombie->BackPack()->IsEmpty()) out.push_back(&zombie->gameObject());
   return out;
 }
@@ -184,7 +199,7 @@ std::vector<MiningSpot> SpotsYielding(const ThingConfig* kind) {
 }
 
 float MainFillRate() {
-  auto* controller = World::Get().FindObjectOfType<InGameController>();
+  auto* controller = Found<InGameController>();
   IMainConstruction* main = controller ? controller->MainConstruction() : nullptr;
   return main ? main->FillRate() : -1.0f;
 }
@@ -205,8 +220,10 @@ bool ButtonCenter(const Button& b, Vec2& center) {
 }
 
 bool ButtonCenter(const std::string& name, Vec2& center) {
-  for (Button* b : World::Get().FindObjectsOfType<Button>())
-    if (b->gameObject().name == name && ButtonCenter(*b, center)) return true;
+  // Only buttons on the screen's canvases can be pressed: the blocks of the level need no look.
+  for (Canvas* canvas : UIModule::Get().CanvasesTopFirst())
+    for (Button* b : canvas->gameObject().GetComponentsInChildren<Button>())
+      if (b->gameObject().name == name && b->enabled() && ButtonCenter(*b, center)) return true;
   return false;
 }
 

@@ -2,10 +2,13 @@
 // What the bot sees of a level, as a player reads it off the screen: where the character stands and what
 // it carries, which buildings still wait for which things, where things can be mined, and the buttons.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/thing_config.h"
 #include "platform/core/math.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
 
 namespace by {
 
@@ -76,6 +79,48 @@ struct PlayerView {
 };
 
 namespace screen {
+
+// The one object of a kind the bot keeps looking at (the character, the level's controller, a panel): the
+// last one found while it is still alive (and, unless `evenHidden`, active), so most looks scan nothing.
+template <class T, bool evenHidden = false>
+T* Found() {
+  static Ref<T> last;
+  T* found = last.get();
+  if (found && (evenHidden || found->gameObject().activeInHierarchy())) {
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+      if (evenHidden || found->enabled()) return found;
+    } else {
+      return found;
+    }
+  }
+  last = World::Get().FindObjectOfType<T>(evenHidden);
+  return last.get();
+}
+
+// Objects of a kind that come and go rarely (upgrade spots, merchants), shown or hidden: looked up again
+// every few seconds rather than at every look.
+template <class T>
+class Roster {
+ public:
+  std::vector<T*> Active() {
+    double now = Time::unscaledTime();
+    if (now < filledAt_ || now >= filledAt_ + kRefillEvery) {
+      filledAt_ = now;
+      all_.clear();
+      for (T* t : World::Get().FindObjectsOfType<T>(true)) all_.emplace_back(t);
+    }
+    std::vector<T*> out;
+    for (const Ref<T>& r : all_)
+      if (T* t = r.get(); t && t->isActiveAndEnabled()) out.push_back(t);
+    return out;
+  }
+  void Forget() { filledAt_ = -kRefillEvery; }
+
+ private:
+  static constexpr double kRefillEvery = 2;  // real seconds
+  std::vector<Ref<T>> all_;
+  double filledAt_ = -kRefillEvery;
+};
 
 PlayerView Player();
 QuestView ActiveQuest();

@@ -10,8 +10,6 @@
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
 #include "ui/game_ui_controller.h"
-#include "creatures/merchant_controller.h"
-#include "ui/upgrade_spot.h"
 #include "ui/upgrades_panel.h"
 
 namespace by {
@@ -21,17 +19,10 @@ constexpr double kGiveUpWalking = 30;  // game seconds on the way to the spot be
 constexpr double kTapPause = 0.4;      // real seconds between taps, so each one lands on a settled panel
 constexpr int kShopperFinger = 1;
 
-UpgradeSpot* ActiveSpot() {
-  for (UpgradeSpot* spot : World::Get().FindObjectsOfType<UpgradeSpot>())
-    if (spot->gameObject().activeInHierarchy()) return spot;
-  return nullptr;
-}
-
-// An upgrade merchant opens the panel itself when the character comes close.
-MerchantController* ActiveMerchant() {
-  for (MerchantController* merchant : World::Get().FindObjectsOfType<MerchantController>())
-    if (merchant->gameObject().activeInHierarchy()) return merchant;
-  return nullptr;
+template <class T>
+T* FirstActive(screen::Roster<T>& roster) {
+  std::vector<T*> active = roster.Active();
+  return active.empty() ? nullptr : active.front();
 }
 
 UpgradesPanel* ThePanel() {
@@ -64,15 +55,19 @@ bool CanPayForOne() {
 
 }  // namespace
 
-void UpgradeShopping::NewLevel() { stage_ = Stage::Idle; }
+void UpgradeShopping::NewLevel() {
+  stage_ = Stage::Idle;
+  spots_.Forget();
+  merchants_.Forget();
+}
 
 UpgradeShopping::Step UpgradeShopping::Frame(const PlayerView& player, double now) {
   if (!player.body) return {};
   // Passing an upgrade merchant opens the panel: buy what can be paid for, then close it.
-  if (stage_ != Stage::Buying && UpgradesPanelOpen() && ActiveMerchant()) stage_ = Stage::Buying;
+  if (stage_ != Stage::Buying && UpgradesPanelOpen() && FirstActive(merchants_)) stage_ = Stage::Buying;
   if (stage_ == Stage::GaveUp) return {};
   if (stage_ == Stage::Idle) {
-    if ((!ActiveSpot() && !ActiveMerchant()) || !CanPayForOne()) return {};
+    if ((!FirstActive(spots_) && !FirstActive(merchants_)) || !CanPayForOne()) return {};
     stage_ = Stage::Walking;
     walkingSince_ = now;
   }
@@ -85,8 +80,8 @@ UpgradeShopping::Step UpgradeShopping::Walk(double now) {
     stage_ = Stage::Buying;
     return {true, {}};
   }
-  UpgradeSpot* spot = ActiveSpot();
-  MerchantController* merchant = spot ? nullptr : ActiveMerchant();
+  UpgradeSpot* spot = FirstActive(spots_);
+  MerchantController* merchant = spot ? nullptr : FirstActive(merchants_);
   if ((!spot && !merchant) || now - walkingSince_ > kGiveUpWalking) {
     stage_ = Stage::GaveUp;
     return {};

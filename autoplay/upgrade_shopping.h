@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "autoplay/screen_reading.h"
+#include "creatures/merchant_controller.h"
+#include "ui/upgrade_spot.h"
 
 namespace by {
 
@@ -27,6 +29,8 @@ class UpgradeShopping {
   Stage stage_ = Stage::Idle;
   double walkingSince_ = 0;
   double nextTap_ = 0;  // real time
+  screen::Roster<UpgradeSpot> spots_;
+  screen::Roster<MerchantController> merchants_;  // an upgrade merchant opens the panel itself when the character comes close
 };
 
 }  // namespace by

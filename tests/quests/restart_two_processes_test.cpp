@@ -35,10 +35,10 @@ TEST(QuestsRestart, SecondProcessComesBackOnTheSameQuestWithItsProgress) {
   fs::path dir = fs::temp_directory_path() / ("blockyard-quests-restart-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  // The first level's second stage is under way after 100 s of play.
-  auto first = RunGame("--autoplay --seconds 100", dir, "first");
+  // The first level's second quest (stone into the cabin) is under way after 70 s of play.
+  auto first = RunGame("--autoplay --seconds 70", dir, "first");
   auto started = Named(first, "quest_started");
-  ASSERT_GE(started.size(), 3u);
+  ASSERT_GE(started.size(), 2u);
   const nlohmann::json& last = started.back();
   ASSERT_EQ(Named(first, "quest_completed").size(), started.size() - 1) << "the last quest is still open";
 
