@@ -27,6 +27,20 @@ constexpr const char* kRun = "--seconds 24 --finish-after 2";
 // Far more renames than such a run makes; a sweep that reaches it has lost its end.
 constexpr int kMaxRenames = 400;
 
+// Under AddressSanitizer each run is many times slower: there the sweeps take every third rename (the
+// plain build takes every one).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSweepStep = 3;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kSweepStep = 3;
+#else
+constexpr int kSweepStep = 1;
+#endif
+#else
+constexpr int kSweepStep = 1;
+#endif
+
 struct Outcome {
   bool killed = false;
   int code = -1;
@@ -153,7 +167,7 @@ TEST_F(FaultInjection, AKillAtAnyRenameLosesNoSavedProgressAndPaysNoRewardTwice)
   ASSERT_GE(balanceAt_.size(), 7u) << "the baseline finishes the levels a sweep can reach";
   Progress previous;
   int n = 1;
-  for (; n <= kMaxRenames; ++n) {
+  for (; n <= kMaxRenames; n += kSweepStep) {
     const std::string at = "kill at rename " + std::to_string(n);
     fs::path dir = FreshDir("kill");
     Outcome killed = RunGame(dir, kRun, "kill:" + std::to_string(n));
@@ -190,14 +204,14 @@ TEST_F(FaultInjection, AKillAtAnyRenameLosesNoSavedProgressAndPaysNoRewardTwice)
   }
   EXPECT_GT(n, 10) << "the run makes its saves through the data folder";
   EXPECT_LE(n, kMaxRenames);
-  std::printf("fault sweep: %d kill points\n", n - 1);
+  std::printf("fault sweep: the run makes fewer than %d renames; killed at every %d\n", n, kSweepStep);
 }
 
 // One write failing (a full disk for a moment): logged once, the game plays on and what the store
 // holds at the end still pays each level once.
 TEST_F(FaultInjection, AWriteFailingAtAnyRenameIsLoggedOnceAndPaysNoRewardTwice) {
   int n = 1;
-  for (; n <= kMaxRenames; ++n) {
+  for (; n <= kMaxRenames; n += kSweepStep) {
     const std::string at = "failure at rename " + std::to_string(n);
     fs::path dir = FreshDir("fail");
     Outcome run = RunGame(dir, kRun, "fail:" + std::to_string(n));
