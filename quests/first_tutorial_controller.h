@@ -5,6 +5,7 @@
 // opening is off when the remote `useFirstTutorial` is 0 or the level has no quests.
 #include "core/game_state.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 
 namespace by {
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/registry.h"
 #include "platform/core/world.h"
+#include "production/things_pattern.h"
 #include "ui/ui_things_pattern_info_element.h"
 
 namespace by {

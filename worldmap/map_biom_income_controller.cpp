@@ -99,4 +99,6 @@ int MapBiomIncomeController::ClaimMoney(float factor) {
 
 BY_COMPONENT(MapBiomIncomeController);
 
+void MapBiomIncomeController::SetButton(UiMapBiomIncomeButton* button) { myButton = button; }
+
 }  // namespace by

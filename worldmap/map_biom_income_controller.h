@@ -30,7 +30,7 @@ class MapBiomIncomeController : public Behaviour {
   int ClaimMoney(float factor);
   int ActiveBuildingsCount() const;
   const MapBiomIncomeData::BiomInfo& Info() const { return biomInfo; }
-  void SetButton(UiMapBiomIncomeButton* button) { myButton = button; }
+  void SetButton(UiMapBiomIncomeButton* button);
 
  protected:
   void Awake() override;

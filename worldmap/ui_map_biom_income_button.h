@@ -2,6 +2,7 @@
 // The button of one biome area: what it holds and its cap, what it earns a minute, a ring that fills
 // towards the cap; a tap claims it. The first time an area holds something, a finger points at it.
 #include "platform/core/event.h"
+#include "platform/core/resources.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

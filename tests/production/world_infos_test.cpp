@@ -1,5 +1,6 @@
 // The world-anchored interface of a level: the counters a shipped construction site shows of what it
 // still needs, the panel that keeps elements on their targets, and the backpack counter over the player.
+#include "platform/physics/collider.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/world_anchor.h"

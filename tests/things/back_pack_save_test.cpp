@@ -1,5 +1,6 @@
 // The player's backpack kept with the level: saved while the level is played and loaded again in the next
 // run.
+#include "core/game_config.h"
 #include "core/saves_controller.h"
 #include "unit_scene.h"
 
