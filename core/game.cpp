@@ -62,6 +62,9 @@ by::CharacterUpgradesController& Game::CharacterUpgradesController() {
 by::PlayerMoneyController& Game::PlayerMoneyController() {
   return Required(&Services::playerMoneyController, "PlayerMoneyController");
 }
+by::BridgeGameRewardsController& Game::BridgeGameRewardsController() {
+  return Required(&Services::bridgeGameRewardsController, "BridgeGameRewardsController");
+}
 by::AdsFadeController& Game::AdsFadeController() {
   return Required(&Services::adsFadeController, "AdsFadeController");
 }

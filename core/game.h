@@ -19,6 +19,7 @@ class MapBiomIncomeData;
 class FadeUI;
 class CharacterUpgradesController;
 class PlayerMoneyController;
+class BridgeGameRewardsController;
 class AdsFadeController;
 class ResourcesTakeController;
 class IncreasedPatternsController;
@@ -51,6 +52,7 @@ class Game {
   static by::FadeUI* FadeUIOrNull();
   static by::CharacterUpgradesController& CharacterUpgradesController();
   static by::PlayerMoneyController& PlayerMoneyController();
+  static by::BridgeGameRewardsController& BridgeGameRewardsController();
   static by::AdsFadeController& AdsFadeController();
   static by::ResourcesTakeController& ResourcesTakeController();
   static by::IncreasedPatternsController& IncreasedPatternsController();
@@ -79,6 +81,7 @@ class Game {
     Ref<by::FadeUI> fadeUI;
     std::shared_ptr<by::CharacterUpgradesController> characterUpgradesController;
     std::shared_ptr<by::PlayerMoneyController> playerMoneyController;
+    std::shared_ptr<by::BridgeGameRewardsController> bridgeGameRewardsController;
     std::shared_ptr<by::AdsFadeController> adsFadeController;
     std::shared_ptr<by::ResourcesTakeController> resourcesTakeController;
     std::shared_ptr<by::IncreasedPatternsController> increasedPatternsController;

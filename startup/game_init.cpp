@@ -6,6 +6,7 @@
 #include "ads/interstitials_controller.h"
 #include "ads/rewarded_controller.h"
 #include "core/ab_controller.h"
+#include "core/bridge_game_rewards_controller.h"
 #include "core/character_upgrades_controller.h"
 #include "core/game.h"
 #include "core/game_config.h"
@@ -57,6 +58,7 @@ void Game::Init() {
   s.fadeUI = by::FadeUI::Generate();
   s.characterUpgradesController = std::make_shared<by::CharacterUpgradesController>();
   s.playerMoneyController = std::make_shared<by::PlayerMoneyController>();
+  s.bridgeGameRewardsController = std::make_shared<by::BridgeGameRewardsController>();
   s.adsFadeController = std::make_shared<by::AdsFadeController>();
   s.resourcesTakeController = std::make_shared<by::ResourcesTakeController>();
   s.increasedPatternsController = std::make_shared<by::IncreasedPatternsController>(s.gameConfig->ThingsOptions);

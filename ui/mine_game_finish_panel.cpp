@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/bridge_game_rewards_controller.h"
 #include "core/game.h"
 #include "core/gems_math_controller.h"
 #include "core/global_constants.h"
@@ -37,6 +38,7 @@ void MineGameFinishPanel::SetReward() {
   UpdateVictoryMoneyCount(money);
   if (moneyInfoBlock) moneyInfoBlock->IgnoreMoneyChange();
   Game::PlayerMoneyController().AddMoney(money, "finish", true);
+  Game::BridgeGameRewardsController().IncreaseActiveRewardId();
   StartCoroutine(SpawnCoinsLater(money));
 }
 

@@ -1,0 +1,5 @@
+#include "core/bridge_game_rewards_config.h"
+
+namespace by {
+BY_ASSET(BridgeGameRewardsConfig);
+}  // namespace by

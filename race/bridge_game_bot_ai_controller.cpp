@@ -1,0 +1,219 @@
+#include "race/bridge_game_bot_ai_controller.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/in_game_controller_base.h"
+#include "platform/core/random.h"
+#include "platform/core/registry.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "player/player_movement.h"
+#include "race/bridge_character_zone_identificator.h"
+#include "race/bridge_controller.h"
+#include "race/bridge_race_finish_zone.h"
+#include "race/ground_item_zone.h"
+#include "race/racer_colour.h"
+
+namespace by {
+
+BY_COMPONENT(BridgeGameBotAIController);
+BY_ASSET(BridgeBotAIConfig);
+
+namespace {
+constexpr int kSettledSteps = 4;  // once the bot owns more steps than this it keeps its bridge
+constexpr float kAtStart = 1.0f;  // metres from a bridge's start at which the bot turns onto it
+
+float FlatDistance2(Vec3 a, Vec3 b) {
+  Vec2 d(a.x - b.x, a.z - b.z);
+  return glm::dot(d, d);
+}
+}  // namespace
+
+void BridgeGameBotAIController::Start() {
+  backPack_ = gameObject().GetComponent<BackPackController>();
+  movement_ = gameObject().GetComponent<PlayerMovement>();
+  zoneIdentificator_ = gameObject().GetComponent<BridgeCharacterZoneIdentificator>();
+  if (movement_) movement_->SetApplyUserControls(false);
+  if (!botBrains.empty()) defaultBrain_ = botBrains[std::min<size_t>(std::max(currentBrainId, 0), botBrains.size() - 1)];
+  currentBrain_ = defaultBrain_;
+  float best = std::numeric_limits<float>::max();
+  for (auto* zone : FindObjectsOfType<GroundItemZone>()) {
+    float d = zone->GetClosestDistance(transform().position());
+    if (d < best) best = d, zone_ = zone;
+  }
+  Enter(State::Wait);
+}
+
+ThingConfig* BridgeGameBotAIController::Colour() const { return backPack_ ? RacerColour(*backPack_) : nullptr; }
+
+void BridgeGameBotAIController::TakeBrain() {
+  if (!currentBrain_) return;
+  chanceToSmartPick_ = currentBrain_->ChanceToSmartPick;
+}
+
+void BridgeGameBotAIController::Enter(State state) {
+  state_ = state;
+  hasTarget_ = false;
+  switch (state) {
+    case State::Wait:
+      exitTime_ = Random::Range(waitDelay.x * 100, (waitDelay.y + 1) * 100) / 100;
+      break;
+    case State::Collect: {
+      TakeBrain();
+      Vec2 range = currentBrain_ ? currentBrain_->ThingsCountToBridge : Vec2(3, 7);
+      countToBridge_ = static_cast<int>(Random::Range(range.x, range.y + 1));
+      nextSearch_ = 0;
+      ChooseTarget();
+      break;
+    }
+    case State::BuildBridge:
+      bridge_ = zone_ ? BestExitBridge(*zone_) : nullptr;
+      researchBridge_ = true;
+      nextResearch_ = researchBridgeDelay;
+      laidAtEntry_ = bridge_ ? bridge_->GetThingsCount(Colour()) : 0;
+      break;
+    case State::MoveToFinish: break;
+  }
+}
+
+BridgeGameBotAIController::State BridgeGameBotAIController::NextState() const {
+  switch (state_) {
+    case State::Wait: return zone_ ? State::Collect : State::MoveToFinish;
+    case State::Collect:
+      if (backPack_ && !backPack_->IsEmpty()) return State::BuildBridge;
+      return zone_ ? State::Wait : State::MoveToFinish;
+    case State::BuildBridge:
+      if (!zone_) return State::MoveToFinish;
+      return State::Collect;
+    case State::MoveToFinish: return State::MoveToFinish;
+  }
+  return state_;
+}
+
+void BridgeGameBotAIController::Update() {
+  auto* game = InGameControllerBase::Find();
+  if (!game || game->GameState() != GameState::InGame) {
+    if (movement_) movement_->InputDirection = Vec3(0);
+    return;
+  }
+  float dt = Time::deltaTime();
+  switch (state_) {
+    case State::Wait: UpdateWait(dt); break;
+    case State::Collect: UpdateCollect(dt); break;
+    case State::BuildBridge: UpdateBuild(dt); break;
+    case State::MoveToFinish:
+      if (auto* finish = FindObjectOfType<BridgeRaceFinishZone>()) MoveTo(finish->DestinationTransform().position());
+      break;
+  }
+}
+
+void BridgeGameBotAIController::UpdateWait(float dt) {
+  exitTime_ -= dt;
+  if (movement_) movement_->InputDirection = Vec3(0);
+  if (exitTime_ <= 0) Enter(NextState());
+}
+
+void BridgeGameBotAIController::ChooseTarget() {
+  hasTarget_ = false;
+  if (!zone_) return;
+  const ThingConfig* colour = Colour();
+  bool smart = chanceToSmartPick_ > static_cast<float>(Random::Range(0, 100)) / 100;
+  const auto* slot = smart ? zone_->GetClosestThingInfo(colour, transform().position()) : zone_->GetRandomThingInfo(colour);
+  if (!slot) return;
+  target_ = slot->Position;
+  hasTarget_ = true;
+}
+
+void BridgeGameBotAIController::UpdateCollect(float dt) {
+  const ThingConfig* colour = Colour();
+  if (!zone_ || backPack_->CountOfThings(colour) >= countToBridge_ || !zone_->HasThingsOfConfig(colour) ||
+      backPack_->IsFull())
+    return Enter(NextState());
+  nextSearch_ -= dt;
+  if (nextSearch_ < 0) {
+    bool targetHeld = false;
+    for (auto& slot : zone_->Slots())
+      if (slot.CurrentThing && slot.Position == target_) targetHeld = true;
+    if (!hasTarget_ || !targetHeld) ChooseTarget();
+    nextSearch_ = thingSearchDelay;
+  }
+  MoveTo(hasTarget_ ? target_ : zone_->transform().position());
+}
+
+void BridgeGameBotAIController::UpdateBuild(float dt) {
+  const ThingConfig* colour = Colour();
+  if (bridge_ && bridge_->FinishedForConfig(colour)) {
+    zone_ = GetNextActiveZone(bridge_.get());
+    bridge_.reset();
+    return Enter(NextState());
+  }
+  if (!bridge_ || backPack_->IsEmpty()) return Enter(NextState());
+  if (researchBridge_ && bridge_->GetThingsCount(colour) > laidAtEntry_) researchBridge_ = false;
+  if (researchBridge_) {
+    nextResearch_ -= dt;
+    if (nextResearch_ <= 0 && zone_) {
+      bridge_ = BestExitBridge(*zone_);
+      nextResearch_ = researchBridgeDelay;
+      if (bridge_ && bridge_->GetThingsCount(colour) > kSettledSteps) researchBridge_ = false;
+    }
+  }
+  BridgeLine line = bridge_->Line();
+  bool onBridge = line.IndexOf(transform().position()) >= 0 ||
+                  FlatDistance2(transform().position(), line.start) < kAtStart * kAtStart;
+  MoveTo(onBridge ? line.end : line.start);
+}
+
+BridgeController* BridgeGameBotAIController::BestExitBridge(const GroundItemZone& zone) const {
+  const auto& bridges = zone.ExitBridges();
+  if (bridges.empty()) return nullptr;
+  const ThingConfig* colour = Colour();
+  for (auto it = bridges.rbegin(); it != bridges.rend(); ++it)
+    if (*it && (*it)->GetThingsCount(colour) > 0) return it->get();
+  BridgeController* best = bridges.front().get();
+  int fewest = std::numeric_limits<int>::max();
+  float nearest = std::numeric_limits<float>::max();
+  for (auto& bridge : bridges) {
+    if (!bridge) continue;
+    int others = bridge->FullyCompletedForSomeone() ? 0 : bridge->TotalThingsCount() - bridge->GetThingsCount(colour);
+    Vec3 d = bridge->StartPoint() - transform().position();
+    float distance = glm::dot(d, d);
+    if (others < fewest || (others == fewest && distance < nearest)) {
+      best = bridge.get();
+      fewest = others;
+      nearest = distance;
+    }
+  }
+  return best;
+}
+
+GroundItemZone* BridgeGameBotAIController::GetNextActiveZone(const BridgeController* bridge) {
+  for (auto* zone : FindObjectsOfType<GroundItemZone>())
+    for (auto& enter : zone->EnterBridges())
+      if (enter.get() == bridge) return zone;
+  return nullptr;
+}
+
+void BridgeGameBotAIController::MoveTo(Vec3 point) {
+  if (!movement_) return;
+  Vec3 d = point - transform().position();
+  d.y = 0;
+  if (glm::dot(d, d) < 0.01f) return;
+  movement_->InputDirection = glm::normalize(d);
+}
+
+void BridgeGameBotAIController::SetDestinationZoneBrain(int maxLevel) {
+  if (!zoneIdentificator_ || zoneIdentificator_->ActiveZoneId() >= maxLevel || botBrains.empty()) return;
+  destinationZoneId_ = maxLevel;
+  currentBrain_ = botBrains.back();
+  TakeBrain();
+}
+
+void BridgeGameBotAIController::UpdateMyZoneBrain() {
+  if (!zoneIdentificator_ || zoneIdentificator_->ActiveZoneId() < destinationZoneId_) return;
+  destinationZoneId_ = -1;
+  currentBrain_ = defaultBrain_;
+  TakeBrain();
+}
+
+}  // namespace by
