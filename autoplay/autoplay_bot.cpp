@@ -14,6 +14,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
+#include "race/in_game_controller_bridge.h"
 #include "things/back_pack_controller.h"
 #include "ui/ads_item_panel.h"
 #include "worldmap/world_map_buildings_controller.h"
@@ -31,6 +32,7 @@ constexpr double kMapTapEvery = 0.5;    // real seconds between taps on the worl
 constexpr int kOfferTries = 3;          // taps on an offer's advertisement button before it declines
 constexpr int kFinger = 1;              // taps are touches
 constexpr int kMultiplyTaps = 3;        // asks for the reward's advertisement at most this often
+constexpr double kTouchSeconds = 0.2;   // a touch held that long starts a race
 constexpr float kInside = 0.4f;         // how far into a trigger the bot aims
 constexpr float kFarAway = 1000;        // metres: any block of a zone
 constexpr float kSqrHitReach = 1.44f;   // squared: close enough for the attacking unit to hit a creature
@@ -101,10 +103,11 @@ void AutoplayBot::Frame() {
   // Finding panels and buttons scans the whole scene: a glance now and then, like a player's.
   if (real >= lastGlance_ && real < lastGlance_ + kGlanceEvery) return KeepSteering();
   lastGlance_ = real;
-  steeringGoal_ = false;
+  steeringGoal_ = racing_ = false;
   walkTo_.reset();
   double now = Time::time();
-  auto* controller = screen::Found<InGameController>();
+  auto* controller = screen::Found<InGameControllerBase>();
+  bool race = dynamic_cast<InGameControllerBridge*>(controller) != nullptr;
   if (controller && level_.get() != &controller->gameObject()) NewLevel(controller->gameObject(), now);
   if (done_) return Steer(Vec2(0));
   // A level may load under an advertisement: the bot notices the new level first, then waits.
@@ -124,7 +127,16 @@ void AutoplayBot::Frame() {
     }
     return AtFinish();
   }
+  // A race starts at the first touch.
+  if (race && controller->GameState() == GameState::PrepareGame) {
+    Steer(Vec2(0));
+    return Touch(Input::Get().screenSize() * 0.5f);
+  }
   if (controller->GameState() != GameState::InGame) return Steer(Vec2(0));
+  if (race) {
+    racing_ = true;
+    return SteerInRace();
+  }
   Play(now);
 }
 
@@ -141,6 +153,7 @@ void AutoplayBot::NewLevel(GameObject& level, double now) {
   goal_ = {};
   avoidUntil_.clear();
   shopping_.NewLevel();
+  race_.NewLevel();
   report_.LevelStarted(now);
 }
 
@@ -196,6 +209,15 @@ void AutoplayBot::TapAt(Vec2 at) {
   Input::Get().Play(script);
 }
 
+void AutoplayBot::Touch(Vec2 at) {
+  double real = Time::unscaledTime();
+  if (real < nextTap_) return;
+  nextTap_ = real + kTapAgain;
+  auto script = std::make_shared<ScriptedInput>();
+  script->PointerDown(0, kFinger, at).PointerUp(kTouchSeconds, kFinger, at);
+  Input::Get().Play(script);
+}
+
 bool AutoplayBot::AtTutorialBlock() {
   Vec2 at;
   if (!screen::ButtonCenter("TutorialContinue", at)) return false;
@@ -233,7 +255,13 @@ void AutoplayBot::Play(double now) {
   SteerToGoal(now);
 }
 
+void AutoplayBot::SteerInRace() {
+  PlayerView player = screen::Player();
+  Steer(player.body ? race_.Frame(*player.body) : Vec2(0));
+}
+
 void AutoplayBot::KeepSteering() {
+  if (racing_) return SteerInRace();
   if (steeringGoal_) return SteerToGoal(Time::time());
   if (walkTo_) Steer(steering_.Towards(screen::Player().position(), *walkTo_, Time::time()));
 }

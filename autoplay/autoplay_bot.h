@@ -1,5 +1,5 @@
 #pragma once
-// The autoplay bot: plays building levels as a player would, through the joystick override and taps on
+// The autoplay bot: plays building levels and bridge races as a player would, through the joystick override and taps on
 // buttons only. It builds the construction sites, feeds the factories and collects what they make, fills
 // the main building, presses continue on the finish panel and goes on, until it has finished the levels
 // it was asked to. A world-map visit counts as a level.
@@ -9,6 +9,7 @@
 #include "autoplay/ad_watching.h"
 #include "autoplay/goal.h"
 #include "autoplay/progress_report.h"
+#include "autoplay/race_play.h"
 #include "autoplay/steering.h"
 #include "autoplay/upgrade_shopping.h"
 #include "platform/core/game_object.h"
@@ -42,6 +43,7 @@ class AutoplayBot {
   // Between glances: on towards the goal if it was walking to one, else as it was.
   void KeepSteering();
   void SteerToGoal(double now);
+  void SteerInRace();
   // A visit to the upgrade spot, when it is under way: true while it has the controls.
   bool Shop(double now);
   // Looks at the screen: keeps the goal while it makes sense and moves, else picks another.
@@ -58,6 +60,8 @@ class AutoplayBot {
   bool Tap(Vec2 at);
   // On the world map: claims what there is and presses build, which counts as finishing the map.
   void VisitMap(const WorldMapBuildingsController& map, double now);
+  // A finger held down a moment at the point (a race waits for one), unless one was tried a moment ago.
+  void Touch(Vec2 at);
   void Report(const PlayerView& player, double now);
   void Steer(Vec2 direction);
   void TapAt(Vec2 at);
@@ -67,6 +71,7 @@ class AutoplayBot {
   ProgressReport report_;
   UpgradeShopping shopping_;
   AdWatching adWatching_;
+  RacePlay race_;
   Goal goal_;
   std::map<const GameObject*, double> avoidUntil_;  // targets it gave up on, until that game time
   double progressAt_ = 0;  // when the backpack last changed or the goal was set
@@ -76,6 +81,7 @@ class AutoplayBot {
   double nextDecision_ = 0;
   double lastGlance_ = -1;     // real time
   bool steeringGoal_ = false;  // the last glance left it walking to its goal
+  bool racing_ = false;        // or running a race
   std::optional<Vec3> walkTo_;  // or to this point
   double nextTap_ = 0;
   int multiplyTaps_ = 0;           // on this finish panel

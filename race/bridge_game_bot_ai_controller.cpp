@@ -9,6 +9,7 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "player/player_movement.h"
+#include "race/best_exit_bridge.h"
 #include "race/bridge_character_zone_identificator.h"
 #include "race/bridge_controller.h"
 #include "race/bridge_race_finish_zone.h"
@@ -165,34 +166,10 @@ void BridgeGameBotAIController::UpdateBuild(float dt) {
 }
 
 BridgeController* BridgeGameBotAIController::BestExitBridge(const GroundItemZone& zone) const {
-  const auto& bridges = zone.ExitBridges();
-  if (bridges.empty()) return nullptr;
-  const ThingConfig* colour = Colour();
-  for (auto it = bridges.rbegin(); it != bridges.rend(); ++it)
-    if (*it && (*it)->GetThingsCount(colour) > 0) return it->get();
-  BridgeController* best = bridges.front().get();
-  int fewest = std::numeric_limits<int>::max();
-  float nearest = std::numeric_limits<float>::max();
-  for (auto& bridge : bridges) {
-    if (!bridge) continue;
-    int others = bridge->FullyCompletedForSomeone() ? 0 : bridge->TotalThingsCount() - bridge->GetThingsCount(colour);
-    Vec3 d = bridge->StartPoint() - transform().position();
-    float distance = glm::dot(d, d);
-    if (others < fewest || (others == fewest && distance < nearest)) {
-      best = bridge.get();
-      fewest = others;
-      nearest = distance;
-    }
-  }
-  return best;
+  return by::BestExitBridge(zone, Colour(), transform().position());
 }
 
-GroundItemZone* BridgeGameBotAIController::GetNextActiveZone(const BridgeController* bridge) {
-  for (auto* zone : FindObjectsOfType<GroundItemZone>())
-    for (auto& enter : zone->EnterBridges())
-      if (enter.get() == bridge) return zone;
-  return nullptr;
-}
+GroundItemZone* BridgeGameBotAIController::GetNextActiveZone(const BridgeController* bridge) { return ZoneBehind(bridge); }
 
 void BridgeGameBotAIController::MoveTo(Vec3 point) {
   if (!movement_) return;

@@ -48,6 +48,10 @@ def kinds():
                                            "ThingColor": "Things/Colors/Color" + name})
 
 
+def gates_config():
+    write("Configs/BridgeGatesConfig.json", {"type": "BridgeGatesConfig", "MaxMultipliedStack": 300})
+
+
 def brains():
     write("Configs/BridgeBotBrainSteady.json", {"type": "BridgeBotAIConfig",
                                                 "ThingsCountToBridge": [4, 7], "ChanceToSmartPick": 0.3})
@@ -199,7 +203,7 @@ def scene():
         bridge("BridgeC", 0, z2 + hz),
         island("FinishIsland", zf, FINISH_HALF, slots=False),
         gate("GatePlus", -5, z1 + hz - 2, "ToAdd", 3), gate("GateTimes", 5, z1 + hz - 2, "Multiply", 2),
-        gate("GateMinus", 0, z2 + hz - 2.5, "ToSubtract", 2), gate("GateTwice", -7, z2 + hz - 2, "Multiply", 2),
+        gate("GateMinus", 0, z2 + hz - 4.5, "ToSubtract", 2), gate("GateTwice", -7, z2 + hz - 2, "Multiply", 2),
     ]
     # The finish: its volume over the far half of the finish island, three pedestals behind it.
     objects.append({"name": "Finish", "position": [0, 0, zf + 1], "components": [
@@ -236,6 +240,7 @@ def scene():
 if __name__ == "__main__":
     kinds()
     brains()
+    gates_config()
     bot_template()
     race_ui()
     scene()
