@@ -12,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
 #include "platform/ui/button.h"
+#include "race/in_game_controller_bridge.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/base_rewarded_finish_panel.h"
 #include "ui/game_ui_controller.h"
@@ -19,6 +20,10 @@
 namespace by {
 
 BY_COMPONENT_ADDED_BY_CODE(DebugLevelFinisher);
+
+namespace {
+constexpr double kStartTouchSeconds = 0.2;  // how long the touch that starts a race is held
+}  // namespace
 
 DebugLevelFinisher* DebugLevelFinisher::Enable(float finishAfterSeconds) {
   GameObject* go = World::Get().CreateObject("[DebugLevelFinisher]");
@@ -33,10 +38,13 @@ void DebugLevelFinisher::Update() {
     sceneId_ = World::Get().activeSceneId();
     inGameSince_ = -1;
     pressed_ = false;
+    touched_ = false;
   }
   auto* controller = InGameControllerBase::Find();
   if (!controller) return PassMap();
-  if (controller->GameState() == GameState::InGame) {
+  if (controller->GameState() == GameState::PrepareGame && dynamic_cast<InGameControllerBridge*>(controller)) {
+    TouchToStart();
+  } else if (controller->GameState() == GameState::InGame) {
     if (inGameSince_ < 0) inGameSince_ = Time::time();
     if (Time::time() - inGameSince_ >= finishAfter) {
       Trace::Event("debug_finish", {{"scene", World::Get().activeSceneName()}});
@@ -62,6 +70,16 @@ void DebugLevelFinisher::Tap(Vec2 center) {
   Input::Get().Play(script);
   pressed_ = true;
   Trace::Event("debug_continue", {{"x", center.x}, {"y", center.y}});
+}
+
+// A race waits for a touch before it starts.
+void DebugLevelFinisher::TouchToStart() {
+  if (touched_) return;
+  touched_ = true;
+  Vec2 center = Input::Get().screenSize() * 0.5f;
+  auto script = std::make_shared<ScriptedInput>();
+  script->PointerDown(0, kMousePointer, center).PointerUp(kStartTouchSeconds, kMousePointer, center);
+  Input::Get().Play(script);
 }
 
 void DebugLevelFinisher::PressContinueWhenShown() {

@@ -20,10 +20,12 @@ class DebugLevelFinisher : public Behaviour {
   void PressContinueWhenShown();
   void PassMap();
   void Tap(Vec2 center);
+  void TouchToStart();
 
   int sceneId_ = -1;
   double inGameSince_ = -1;
   bool pressed_ = false;
+  bool touched_ = false;
 };
 
 }  // namespace by

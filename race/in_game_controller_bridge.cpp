@@ -10,6 +10,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/physics/character_controller.h"
+#include "platform/storage/player_prefs.h"
 #include "race/bridge_race_finish_zone.h"
 #include "things/back_pack_controller.h"
 #include "ui/base_rewarded_finish_panel.h"
@@ -58,7 +59,6 @@ Routine InGameControllerBridge::FinishSequence() {
   if (fade) fade->Show(nullptr, kFadeWait, kFadeTime);
   co_await NextFrame();
   co_await WaitEndOfFrame();
-  if (Game::initialized()) Game::LevelsController().CompleteCurrent();
   co_await WaitRealSeconds(kFinishPause);
   if (fade) fade->Hide(nullptr, kFadeWait, kFadeTime);
   auto* zone = FindObjectOfType<BridgeRaceFinishZone>();
@@ -67,11 +67,15 @@ Routine InGameControllerBridge::FinishSequence() {
     PlaceRacers(*zone);
   }
   co_await WaitSeconds(kPodiumPause);
+  // The reward and the level it finishes reach the stored preferences in one write: a run stopped in
+  // between must neither lose the race's coins nor pay them again.
+  PlayerPrefs::Batch oneWrite;
   auto* ui = GameUIController::Instance();
   if (auto* panel = ui ? ui->FinishPanel() : nullptr) {
     panel->Show();
     panel->SetReward();
   }
+  if (Game::initialized()) Game::LevelsController().CompleteCurrent();
 }
 
 void InGameControllerBridge::PlaceRacers(BridgeRaceFinishZone& zone) {

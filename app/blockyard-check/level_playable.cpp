@@ -6,6 +6,8 @@
 #include "player/joystick_controller.h"
 #include "player/player_movement.h"
 #include "player/visible_floating_joystick.h"
+#include "race/bridge_race_finish_zone.h"
+#include "race/in_game_controller_bridge.h"
 
 namespace by::check {
 namespace {
@@ -14,6 +16,9 @@ struct Found {
   bool player = false;
   bool joystick = false;
   bool mainBuilding = false;
+  bool raceController = false;
+  bool finishZone = false;
+  bool finish() const { return raceController && finishZone; }
 };
 
 Found Look(const std::vector<GameObject*>& roots) {
@@ -27,6 +32,8 @@ Found Look(const std::vector<GameObject*>& roots) {
         found.joystick = true;
       if (auto* controller = go.GetComponent<InGameController>(); controller && controller->MainConstruction())
         found.mainBuilding = true;
+      if (go.GetComponent<InGameControllerBridge>()) found.raceController = true;
+      if (go.GetComponent<BridgeRaceFinishZone>()) found.finishZone = true;
     });
   return found;
 }
@@ -37,6 +44,10 @@ void CheckLevelPlayable(const LevelScene& level, Problems& problems) {
   Found found = Look(level.roots);
   if (!found.player) problems.Add(level.scene, "no player: no object with a UserUnit and a PlayerMovement");
   if (!found.joystick) problems.Add(level.scene, "no joystick: no JoystickController showing a VisibleFloatingJoystick");
+  if (level.race) {
+    if (!found.finish()) problems.Add(level.scene, "no finish: a race needs an InGameControllerBridge and a BridgeRaceFinishZone");
+    return;
+  }
   if (!found.mainBuilding)
     problems.Add(level.scene, "no main building: no InGameController whose mainConstruction is a main building");
   else if (!level.mainPattern)

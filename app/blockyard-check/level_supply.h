@@ -16,6 +16,7 @@ struct LevelScene {
   std::string scene;  // the scene's file
   std::vector<GameObject*> roots;
   std::shared_ptr<Asset> mainPattern;
+  bool race = false;  // a bridge race: won at its finish, no main building
 };
 
 // Adds a problem for every kind a pattern of the level needs that the level cannot obtain. Templates

@@ -58,7 +58,7 @@ void CheckBiome(const by::BiomInfo& biome, const by::LevelsWithBiomsConfig& conf
     }
     scenesUsed.insert(scene);
     by::check::LevelScene level{levelFile, scene + ".json", by::check::BuildSceneOff(scene, problems),
-                                info->mainPattern};
+                                info->mainPattern, info->GameType == by::GameType::BridgeGame};
     if (info->GameType == by::GameType::MapMeta) {
       by::check::CheckMapScene(level, config.gameBioms, problems);
       continue;

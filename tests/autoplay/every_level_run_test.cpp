@@ -60,8 +60,9 @@ std::vector<std::string> ScenesPlayed() {
   return scenes;
 }
 
-// The scenes of world-map levels among them: no building, no quests, passed with the build button.
-bool IsMapScene(const std::string& scene) {
+// The game type a scene's level names ("MapMeta" for the world map, "BridgeGame" for a race), empty for a
+// building level.
+std::string GameTypeOf(const std::string& scene) {
   fs::path assets = BLOCKYARD_ASSETS_DIR;
   json levels = ReadJson(assets / "GameConfig.json")["LevelsConfig"];
   std::vector<const json*> biomes = {&levels["endgameBiom"]};
@@ -69,10 +70,16 @@ bool IsMapScene(const std::string& scene) {
   for (const json* biome : biomes)
     for (const auto& level : (*biome)["Levels"]) {
       json info = ReadJson(assets / (level.get<std::string>() + ".json"));
-      if (info["SceneName"] == scene) return info.value("GameType", "") == "MapMeta";
+      if (info["SceneName"] == scene) return info.value("GameType", "");
     }
-  return false;
+  return "";
 }
+
+// The scenes of world-map levels among them: no building, no quests, passed with the build button.
+bool IsMapScene(const std::string& scene) { return GameTypeOf(scene) == "MapMeta"; }
+
+// A bridge race has no sites, factories or quests: the building checks pass it by.
+bool IsRace(const std::string& scene) { return GameTypeOf(scene) == "BridgeGame"; }
 
 // The endgame biome's first scene: the one after the last game level.
 std::string FirstEndgameScene() {
@@ -153,12 +160,12 @@ void EveryLevelRun::EveryLevelFinishesInTimeAndTheRunEndsWithTheBot() {
   EXPECT_TRUE(std::any_of(ads.begin(), ads.end(), [](const json& e) { return e["result"] == "watched"; }));
 }
 
-// Which scene after which, as the shipped game plays them: the meadow's four and its world map, the
-// frost's three and the map again, then the endgame. Named here, not read from the configuration, so a
+// Which scene after which, as the shipped game plays them: the meadow's four with its bridge race and its
+// world map, the frost's three and the map again, then the endgame. Named here, not read from the configuration, so a
 // level left out of it or moved shows.
 void EveryLevelRun::TheScenesComeInBiomeOrderAndTheEndgameFollows() {
-  std::vector<std::string> expected = {"Init",    "Meadow_1", "Meadow_2", "Meadow_3", "Meadow_4", "WorldMap",
-                                       "Frost_1", "Frost_2",  "Frost_3",  "WorldMap", "Endless_1"};
+  std::vector<std::string> expected = {"Init",     "Meadow_1", "Meadow_2", "Meadow_Race", "Meadow_3", "Meadow_4",
+                                       "WorldMap", "Frost_1",  "Frost_2",  "Frost_3",     "WorldMap", "Endless_1"};
   if (kLevelsPlayed > 0) expected.resize(kLevelsPlayed + 2);  // Init, the levels played, the next one
   EXPECT_EQ(FirstEndgameScene(), "Endless_1");
   std::vector<std::string> loaded;
@@ -176,7 +183,7 @@ void EveryLevelRun::TheScenesComeInBiomeOrderAndTheEndgameFollows() {
 
 void EveryLevelRun::EachBuildingCompletesBeforeItsLevelFinishes() {
   for (const std::string& scene : ScenesPlayed()) {
-    if (IsMapScene(scene)) continue;
+    if (IsMapScene(scene) || IsRace(scene)) continue;
     SCOPED_TRACE(scene);
     json finished = FinishState(scene);
     ASSERT_FALSE(finished.is_null());
@@ -261,7 +268,7 @@ void EveryLevelRun::TheBotBuysUpgradesWithItsCoins() {
 // building is full.
 void EveryLevelRun::EveryQuestCompletesInOrderBeforeTheFinish() {
   for (const std::string& scene : ScenesPlayed()) {
-    if (IsMapScene(scene)) continue;
+    if (IsMapScene(scene) || IsRace(scene)) continue;
     SCOPED_TRACE(scene);
     std::vector<json> quests;
     for (const json& e : trace_)

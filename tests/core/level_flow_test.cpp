@@ -77,7 +77,8 @@ TEST_F(LevelFlow, FromAnEmptyDataFolderThroughTheFirstLevelToTheSecondAndOnInThe
   EXPECT_EQ(StoredInt(PlayerMoneyController::playerPrefsKey), firstReward);
   EXPECT_TRUE(Log::Errors().empty()) << testing::PrintToString(Log::Errors());
 
-  ASSERT_TRUE(RunUntilScene("Meadow_3"));
+  const std::string third = Game::LevelsController().GetLevelInfo(2)->SceneName;
+  ASSERT_TRUE(RunUntilScene(third));
   EXPECT_EQ(AdsAsks(), 1);
   const int paidSoFar = firstReward + Game::LevelsController().GetLevelInfo(1)->CompletionReward;
   EXPECT_EQ(StoredInt(PlayerMoneyController::playerPrefsKey), paidSoFar);
@@ -86,7 +87,7 @@ TEST_F(LevelFlow, FromAnEmptyDataFolderThroughTheFirstLevelToTheSecondAndOnInThe
   size_t loadsBefore = Events("scene_loaded").size();
   Restart();
   Launch(1000);
-  ASSERT_TRUE(RunUntilScene("Meadow_3"));
+  ASSERT_TRUE(RunUntilScene(third));
   auto loads = Events("scene_loaded");
   ASSERT_EQ(loads.size(), loadsBefore + 2);
   EXPECT_EQ(loads[loadsBefore]["scene"], "Init");
@@ -104,9 +105,14 @@ TEST_F(LevelFlow, TheRemoteFollowOffsetReachesTheFollowCameraOfTheShippedLevel) 
 }
 
 // Walked straight at each side of its ground from a few metres inside, the character stops at the edge.
+// Building levels: the islands of a race are meant to be fallen off.
 TEST_F(LevelFlow, NoShippedLevelCanBeWalkedOff) {
-  for (int index = 0; index < 3; ++index) {
+  for (int index = 0; index < 4; ++index) {
     Launch(1000, index);
+    if (Game::LevelsController().GetLevelInfo(index)->GameType == GameType::BridgeGame) {
+      Restart();
+      continue;
+    }
     std::string scene = Game::LevelsController().GetLevelInfo(index)->SceneName;
     SCOPED_TRACE(scene);
     ASSERT_TRUE(RunUntilScene(scene));

@@ -80,6 +80,7 @@ TEST_F(LevelFraming, TheNearestZoneAndSiteAreInViewAtStartAndTheStackIsBeyondThe
       Start(index, size);
       SCOPED_TRACE(World::Get().activeSceneName() + " at " + std::to_string(size.width) + "x" +
                    std::to_string(size.height));
+      if (Game::LevelsController().GetLevelInfo(index)->GameType == GameType::BridgeGame) continue;  // no zones
       Camera* camera = Camera::main();
       auto* player = World::Get().FindObjectOfType<UserUnit>();
       ASSERT_TRUE(camera && player);

@@ -145,7 +145,7 @@ TEST_F(FinishPanel, TheContinueButtonComesAfterItsDelayOfRealTimeAndLoadsTheNext
   panel->LoadNextLevel();  // a second tap while it loads
   w.StepSeconds(3);
   Trace::SetListener(nullptr);
-  EXPECT_EQ(World::Get().activeSceneName(), "Meadow_3");
+  EXPECT_EQ(World::Get().activeSceneName(), Game::LevelsController().GetLevelInfo(2)->SceneName);
   EXPECT_EQ(loads, 1);
 }
 

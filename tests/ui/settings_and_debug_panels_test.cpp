@@ -1,5 +1,7 @@
 // The settings and debug panels on the real first level, reached the way a player or a tester reaches
 // them: taps on the screen and fingers on it.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -257,9 +259,12 @@ TEST_F(LevelPanels, ALevelButtonPlaysThatLevelNext) {
   ASSERT_NO_FATAL_FAILURE(Begin(true));
   Touch(3);
   ASSERT_EQ(static_cast<int>(debug->levelButtons().size()), test::Shipped().Count());
-  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, static_cast<int>(test::Shipped().meadow.size()));
-  TapOn(debug->levelButtons()[2]->gameObject());
-  EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), 2);
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, test::Shipped().MapIndex());
+  const std::vector<std::string>& names = test::Shipped().names;
+  const int third = static_cast<int>(std::find(names.begin(), names.end(), "Meadow_3") - names.begin());
+  ASSERT_LT(third, test::Shipped().Count());
+  TapOn(debug->levelButtons()[third]->gameObject());
+  EXPECT_EQ(Game::PlayerData().CurrentLevelIndex(), third);
   EXPECT_EQ(PlayerPrefs::GetInt(MapBuildingSaveController::kPrefsKey), -1) << "the map's newest reveal plays again";
   EXPECT_FALSE(debug->gameObject().activeSelf());
   w.StepSeconds(3.5);
