@@ -315,9 +315,9 @@ void EveryLevelRun::TheMapRevealsTheNewestBuildingAndIsPassed() {
   for (size_t visit = 0; visit < maps.size(); ++visit) {
     SCOPED_TRACE("visit " + std::to_string(visit + 1));
     const int mapIndex = shipped.MapIndex(static_cast<int>(visit));
-    built = mapIndex - static_cast<int>(visit);  // the levels before it, less the map's earlier places
+    built = shipped.SitesBefore(mapIndex);  // the building levels before it: no race, no earlier map
     EXPECT_EQ(reveals[visit]["built"], built) << "every building so far stands";
-    EXPECT_EQ(reveals[visit]["levelId"], mapIndex - 1) << "the biome's last building";
+    EXPECT_EQ(reveals[visit]["levelId"], shipped.siteIndices[built - 1]) << "the biome's last building";
   }
   EXPECT_EQ(built, static_cast<int>(shipped.sites.size())) << "the last visit shows every building";
   EXPECT_EQ(reveals[0]["built"], static_cast<int>(shipped.meadow.size()));

@@ -59,10 +59,10 @@ TEST(AssetCheck, PassesOnTheShippedAssets) {
   CheckRun r = Check(BLOCKYARD_ASSETS_DIR);
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find(" ok: "), std::string::npos) << r.out;
-  // Every building level of every biome is among those found finishable: the game biomes' and the
-  // endgame's (the map's places are no building levels).
+  // Every level of every biome is among those found finishable: the game biomes' building levels and
+  // races and the endgame's (the map's places are no such levels).
   const by::test::ShippedLevels& shipped = by::test::Shipped();
-  const size_t levels = shipped.sites.size() + (shipped.Count() - shipped.endgameIndex);
+  const size_t levels = shipped.Count() - shipped.mapIndices.size();
   EXPECT_NE(r.out.find(", " + std::to_string(levels) + " levels finishable"), std::string::npos) << r.out;
 }
 

@@ -1,5 +1,6 @@
 #include "harness/shipped_levels.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,12 @@ namespace by::test {
 namespace {
 
 std::string LevelName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// A bridge race is a level of its own but no building on the map.
+bool IsRace(const std::string& path) {
+  auto level = Resources::LoadJson(path);
+  return level && level->value("GameType", "") == "BridgeGame";
+}
 
 }  // namespace
 
@@ -25,7 +32,8 @@ const ShippedLevels& Shipped() {
         std::string path = level.get<std::string>();
         if (path == map) {
           out.mapIndices.push_back(out.Count());
-        } else if (game) {
+        } else if (game && !IsRace(path)) {
+          out.siteIndices.push_back(out.Count());
           out.sites.push_back(LevelName(path));
           if (first) out.meadow.push_back(LevelName(path));
         }
@@ -38,6 +46,10 @@ const ShippedLevels& Shipped() {
     return out;
   }();
   return levels;
+}
+
+int ShippedLevels::SitesBefore(int index) const {
+  return static_cast<int>(std::lower_bound(siteIndices.begin(), siteIndices.end(), index) - siteIndices.begin());
 }
 
 }  // namespace by::test

@@ -84,7 +84,7 @@ TEST_P(MapStanding, BuildingsOfPassedLevelsStandBlockByBlock) {
   const std::vector<std::string>& sites = Shipped().sites;
   const int meadow = static_cast<int>(Shipped().meadow.size());
   const int passed = GetParam().fromEnd ? meadow - GetParam().passed : GetParam().passed;
-  const int levelIndex = passed == meadow ? Shipped().MapIndex() : passed;
+  const int levelIndex = passed == meadow ? Shipped().MapIndex() : Shipped().siteIndices[passed];
   PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, passed);  // every reveal seen
   OpenMap(levelIndex);
   for (int i = 0; i < static_cast<int>(sites.size()); ++i) {
@@ -173,7 +173,7 @@ TEST_F(MapBuildings, TheRevealAtTheLastSiteShowsTheBuildButtonWithoutTravel) {
 TEST_F(MapBuildings, TheRevealTravelsToTheNextSiteBeforeTheBuildButton) {
   const std::vector<std::string>& meadow = Shipped().meadow;
   const int last = static_cast<int>(meadow.size()) - 1;
-  OpenMap(last);
+  OpenMap(Shipped().siteIndices[last]);
   WorldMapBuildingsController& map = Controller();
   ASSERT_TRUE(map.Revealing());
   EXPECT_EQ(map.RevealGroup(), std::vector<WorldMapBuilding*>{&Building(meadow[last - 1])});
@@ -230,7 +230,7 @@ TEST_F(MapBuildings, TheBuildButtonCompletesTheMapAtItsPlace) {
 
 TEST_F(MapBuildings, TheBuildButtonOfAVisitReturnsToTheLevel) {
   const int visitFrom = Shipped().MapIndex() - 1;
-  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, visitFrom);
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, Shipped().SitesBefore(visitFrom));
   OpenMap(visitFrom);
   w.StepSeconds(1);
   ASSERT_TRUE(Press("BuildButton"));
