@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "harness/sanitized.h"
+
 // Named: the folder's test files are compiled as one unit.
 namespace fault_injection {
 namespace {
@@ -27,19 +29,8 @@ constexpr const char* kRun = "--seconds 24 --finish-after 2";
 // Far more renames than such a run makes; a sweep that reaches it has lost its end.
 constexpr int kMaxRenames = 400;
 
-// Under AddressSanitizer each run is many times slower: there the sweeps take every third rename (the
-// plain build takes every one).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSweepStep = 3;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kSweepStep = 3;
-#else
-constexpr int kSweepStep = 1;
-#endif
-#else
-constexpr int kSweepStep = 1;
-#endif
+// Under the sanitizer the sweeps take every third rename (the plain build takes every one).
+constexpr int kSweepStep = kSanitized ? 3 : 1;
 
 struct Outcome {
   bool killed = false;

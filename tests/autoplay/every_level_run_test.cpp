@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/player_data.h"
+#include "harness/sanitized.h"
 #include "harness/shipped_levels.h"
 #include "platform/storage/player_prefs.h"
 
@@ -27,18 +28,8 @@ using nlohmann::json;
 
 constexpr double kLevelLimit = 20 * 60;  // game seconds a level may take
 
-// Under AddressSanitizer the game runs many times slower: there the first level stands for the rest.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr size_t kLevelsPlayed = 1;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr size_t kLevelsPlayed = 1;
-#else
-constexpr size_t kLevelsPlayed = 0;  // all
-#endif
-#else
-constexpr size_t kLevelsPlayed = 0;
-#endif
+// Under the sanitizer the first level stands for the rest; 0: all.
+constexpr size_t kLevelsPlayed = kSanitized ? 1 : 0;
 
 json ReadJson(const fs::path& path) {
   std::ifstream f(path);
