@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "ads/ads_bonus_behaviour_controller.h"
+#include "ads/factory_upgrade_element.h"
 #include "ads/rewarded_controller.h"
+#include "aspects/character_aspects_controller.h"
 #include "core/game.h"
 #include "core/in_game_controller_base.h"
 #include "core/nuvoro_game_config.h"
 #include "platform/core/resources.h"
+#include "platform/core/world.h"
 #include "platform/storage/player_prefs.h"
+#include "production/building_hooks.h"
 
 namespace by {
 
@@ -32,6 +36,7 @@ AdvertesimentModule::AdvertesimentModule(const FactoryAdvertisementSetup& setup)
   float remote = NuvoroGameConfig::Remote().factoryMaxProduction;
   productionTime_ = remote > 0 ? remote : config_->ProductionTime;
   if (PlayerPrefs::HasKey(prefsName_)) timeToDeactivate_ = PlayerPrefs::GetFloat(prefsName_);
+  AddUiElement(setup.factory.get());
   if (auto* level = InGameControllerBase::Find())
     levelState_ = level->OnChangeInGameState.Subscribe([this](GameState s) { OnLevelState(s); });
 }
@@ -39,6 +44,19 @@ AdvertesimentModule::AdvertesimentModule(const FactoryAdvertisementSetup& setup)
 AdvertesimentModule::~AdvertesimentModule() {
   *alive_ = false;
   levelState_.Unsubscribe();
+  if (auto* element = UiElement()) element->Detach();
+}
+
+void AdvertesimentModule::AddUiElement(GameObject* factory) {
+  if (!factory || !config_->UiPrefab) return;
+  auto* panel = FindObjectOfType<IObjectInfosPanel>(true);
+  if (!panel) return;
+  uiObject_ = panel->AddElement(config_->UiPrefab, &factory->transform(), true);
+  uiElement_ = uiObject_ ? uiObject_->GetComponentInChildren<IFactoryUpgradeElement>(true) : nullptr;
+  if (!uiElement_) return;
+  uiElement_->Initialize(*this);
+  uiElement_->HideImmediatelly();
+  if (BonusActive()) uiElement_->HideAll();
 }
 
 void AdvertesimentModule::Register() {
@@ -61,12 +79,17 @@ void AdvertesimentModule::CustomUpdate(float deltaTime) {
 void AdvertesimentModule::SetInfoShowed(bool shown) {
   if (shown == infoShowed_) return;
   infoShowed_ = shown;
+  if (auto* element = UiElement()) shown ? element->Show() : element->Hide();
   OnInfoShowedChanged.SafeInvoke(shown);
 }
 
+RewardType AdvertesimentModule::OfferRewardType() {
+  return Game::AdsBonusBehaviourController().RemoteData().UseAdsPanel ? RewardType::UpgradeSeveralFactories
+                                                                       : RewardType::UpgradeFactory;
+}
+
 bool AdvertesimentModule::OnPressReward() {
-  bool panel = Game::AdsBonusBehaviourController().RemoteData().UseAdsPanel;
-  RewardType type = panel ? RewardType::UpgradeSeveralFactories : RewardType::UpgradeFactory;
+  RewardType type = OfferRewardType();
   RewardedController& rewarded = Game::RewardedController();
   if (!rewarded.RewardReady(type)) return false;
   // The factory may be gone (a scene change) by the time the advertisement closes.
@@ -78,15 +101,24 @@ bool AdvertesimentModule::OnPressReward() {
 
 void AdvertesimentModule::ApplyAdvertisement() {
   timeToDeactivate_ = std::max(timeToDeactivate_, 0.0f) + kGrantedSeconds;
+  if (auto* element = UiElement()) element->ShowDelay(timeToDeactivate_);
   PlayerPrefs::SetFloat(prefsName_, timeToDeactivate_);
   PlayerPrefs::Save();
-  SetInfoShowed(false);
+  HideOffer();
   if (OnUsed) OnUsed();
+  if (!Game::AdsBonusBehaviourController().RemoteData().UseAdsPanel) return;
+  if (auto* aspects = target_ ? target_->GetComponent<CharacterAspectsController>() : nullptr)
+    aspects->AddAspect(AspectType::UpgradeSeveralFactories, true);
 }
 
 void AdvertesimentModule::Deactivate() {
   timeToDeactivate_ = 1;
+  HideOffer();
+}
+
+void AdvertesimentModule::HideOffer() {
   SetInfoShowed(false);
+  if (auto* element = UiElement()) element->Hide();
 }
 
 void AdvertesimentModule::OnLevelState(GameState state) {

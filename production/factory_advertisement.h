@@ -16,6 +16,7 @@ struct FactoryAdvertisementSetup {
   Ref<GameObject> target;         // the player's character
   Vec3 middlePosition{0};         // the factory
   std::string prefsName;          // "Fac" + the factory's name
+  Ref<GameObject> factory;        // where the offer button hangs
 };
 
 class IFactoryAdvertisement {

@@ -73,7 +73,7 @@ void FactoryController::Awake() {
   auto* user = FindObjectOfType<UserUnit>(true);
   advertisementModule_ = IFactoryAdvertisement::Create(
       {advertisementModuleConfig, user ? &user->gameObject() : nullptr, transform().position(),
-       "Fac" + (factoryConfig ? factoryConfig->FactoryName : std::string())});
+       "Fac" + (factoryConfig ? factoryConfig->FactoryName : std::string()), &gameObject()});
   if (advertisementModule_) advertisementModule_->OnUsed = [self = Ref<FactoryController>(this)] {
     if (self) self->RestartCycle();
   };

@@ -77,6 +77,8 @@ class FactoryController : public SavableObjectBase, public IHasProgress, public 
   const std::vector<Pile>& InPiles() const { return inPiles_; }
   const std::vector<Pile>& OutPiles() const { return outPiles_; }
   FactoryVisual* Visual() const { return visual_.get(); }
+  // The rewarded speed-up, when the advertisement flow provides one.
+  IFactoryAdvertisement* AdvertisementModule() const { return advertisementModule_.get(); }
   bool IsInitialized() const { return isInitialized_; }
 
   float ProgressFactor() const override;

@@ -10,6 +10,7 @@
 #include "production_kit.h"
 #include "ui/back_pack_panel.h"
 #include "ui/factory_progressbar.h"
+#include "ui/factory_upgrade_ui_element.h"
 #include "ui/ui_object_infos_panel.h"
 #include "ui/ui_things_pattern_info.h"
 #include "ui/ui_things_pattern_info_element.h"
@@ -81,9 +82,17 @@ TEST_F(WorldInfos, ShippedSiteCountsDownWhatItNeedsAndTheBoardGoesWhenBuilt) {
   w.StepSeconds(BuildableConstruction::kRevealDelay + 0.1);
   ASSERT_TRUE(Site()->IsBuilt());
   EXPECT_EQ(Board(), nullptr);
-  // What the panel still tracks is the kiln's production bar.
-  for (const auto& tracked : Panel()->TrackedElements())
-    EXPECT_NE(tracked.Element->GetComponent<FactoryProgressbar>(), nullptr) << tracked.Element->name;
+  // What the panel still tracks is the kiln's production bar and its speed-up offer.
+  int bars = 0, offers = 0;
+  for (const auto& tracked : Panel()->TrackedElements()) {
+    bool bar = tracked.Element->GetComponent<FactoryProgressbar>() != nullptr;
+    bool offer = tracked.Element->GetComponentInChildren<FactoryUpgradeUIElement>(true) != nullptr;
+    EXPECT_TRUE(bar || offer) << tracked.Element->name;
+    bars += bar;
+    offers += offer;
+  }
+  EXPECT_EQ(bars, 1);
+  EXPECT_EQ(offers, 1);
   EXPECT_TRUE(Log::Errors().empty()) << ErrorText();
 }
 
