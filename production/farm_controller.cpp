@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "ads/ads_bonus_behaviour_controller.h"
+#include "aspects/character_aspects_controller.h"
+#include "aspects/several_farmers_aspect.h"
 #include "core/game.h"
 #include "core/saves_controller.h"
+#include "core/user_unit.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/registry.h"
@@ -19,6 +23,9 @@
 #include "things/thing_position_helper.h"
 #include "things/thing_sizes.h"
 #include "things/things_position_manager.h"
+#include "ui/ads_bonuses_block_panel.h"
+#include "ui/rewarded_flowing_ui_element.h"
+#include "ui/rewarded_offer.h"
 
 namespace by {
 
@@ -50,11 +57,43 @@ void FarmController::Awake() {
       if (seconds <= kMaxFastForwardSeconds) StartCoroutine(FastForward(seconds));
     }));
   FindSceneService(positionManager_);
+  if (Game::AdsBonusBehaviourController().RemoteData().UseInGameElements) AddFlowingElement();
 }
 
 void FarmController::Start() {
   SavableObjectBase::Start();
+  if (auto* bonusBar = FindObjectOfType<AdsBonusesBlockPanel>()) bonusBar->ActivateSeveralFarmers();
+  FollowSeveralFarmersBoost();
   if (defaultFarmer) Assign(defaultFarmer.get(), this, 0, EstimatedThing());
+}
+
+void FarmController::AddFlowingElement() {
+  auto* panel = flowingPrefab ? FindObjectOfType<IObjectInfosPanel>(true) : nullptr;
+  GameObject* made = panel ? panel->AddElement(flowingPrefab, &transform(), true) : nullptr;
+  flowingUIElement_ = made ? made->GetComponentInChildren<RewardedFlowingUIElement>(true) : nullptr;
+  if (!flowingUIElement_) return;
+  Ref<FarmController> self(this);
+  flowingUIElement_->Initialize(Sdk::Localize("X2_E_FARMERS"), RewardType::SeveralFarmers, [self] {
+    if (self) self->OnPressFlowing();
+  });
+  flowingUIElement_->Deactivate();
+}
+
+void FarmController::FollowSeveralFarmersBoost() {
+  // Found in Start: while the scene wakes, the character may not be active yet.
+  auto* aspects = CharacterAspectsController::OfPlayer();
+  if (!aspects) return;
+  subscriptions_.push_back(aspects->OnAspectAdded.Subscribe(this, [this](BaseAspect& a) { OnAspectAdded(a); }));
+  if (BaseAspect* running = aspects->GetAspectOfType(AspectType::SeveralFarmers)) OnAspectAdded(*running);
+}
+
+void FarmController::OnAspectAdded(BaseAspect& aspect) {
+  if (auto* farmers = dynamic_cast<SeveralFarmersAspect*>(&aspect)) OnSeveralFarmersAdded(farmers->AdditiveFarmersCount());
+}
+
+void FarmController::OnPressFlowing() {
+  if (auto* aspects = CharacterAspectsController::OfPlayer()) aspects->AddAspect(AspectType::SeveralFarmers, true);
+  if (flowingUIElement_) flowingUIElement_->Hide();
 }
 
 void FarmController::OnDestroy() {
@@ -126,9 +165,17 @@ void FarmController::AddMade() {
 
 // ---- units in the trigger ----
 
+bool FarmController::Offers(const Collider* other) const {
+  return !extraUnitsSpawned_ && flowingUIElement_ && other && other->gameObject().GetComponent<UserUnit>();
+}
+
 void FarmController::OnUnitEnter(Collider* other) {
   BackPackController* pack = BackPackController::Of(other);
   if (!pack) return;
+  if (Offers(other)) {
+    RewardedOffer::ReportOffer(RewardType::SeveralFarmers);
+    flowingUIElement_->Show();
+  }
   if (pack->GetComponent<ResourceGiverUnit>()) {
     if (std::none_of(givers_.begin(), givers_.end(), [&](const Giver& g) { return g.backpack.get() == pack; }))
       givers_.push_back({Ref<BackPackController>(pack), 0});
@@ -138,6 +185,7 @@ void FarmController::OnUnitEnter(Collider* other) {
 }
 
 void FarmController::OnUnitExit(Collider* other) {
+  if (Offers(other)) flowingUIElement_->Hide();
   const BackPackController* pack = BackPackController::Of(other);
   std::erase_if(givers_, [&](const Giver& g) { return !g.backpack || g.backpack.get() == pack; });
   std::erase_if(takers_, [&](const Ref<BackPackController>& t) { return !t || t.get() == pack; });
@@ -178,6 +226,7 @@ void FarmController::OnSeveralFarmersAdded(int count) {
     return;
   }
   extraUnitsSpawned_ = true;
+  if (flowingUIElement_) flowingUIElement_->Hide();
   StartCoroutine(SpawnExtraFarmers(count));
 }
 

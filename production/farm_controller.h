@@ -1,7 +1,8 @@
 #pragma once
 // A farm: a pile of one kind that its farmers fill and the player empties. Farmers standing in its trigger
 // give one thing per tick, other units take one; the pile is saved with the level. Extra farmers come from
-// the several-farmers boost, interstitials top the pile up for the seconds they took.
+// the several-farmers boost (offered by a rewarded button over the farm while the player stands in its
+// trigger), interstitials top the pile up for the seconds they took.
 #include <vector>
 
 #include "core/savable_object_base.h"
@@ -14,8 +15,10 @@
 namespace by {
 
 class BackPackController;
+class BaseAspect;
 class Collider;
 class FarmController;
+class RewardedFlowingUIElement;
 class Text;
 class ThingsPositionManager;
 
@@ -43,6 +46,7 @@ class FarmController : public SavableObjectBase, public IThingContainer, public 
   int stuckSize = 5;
   float proceedDelay = 0.2f;
   std::vector<Ref<GameObject>> spawnPoints;
+  TemplateRef flowingPrefab;  // the more-farmers offer; none: no offer
 
   template <class D> static void Describe(D& d) {
     d("config", &FarmController::config);
@@ -54,6 +58,7 @@ class FarmController : public SavableObjectBase, public IThingContainer, public 
     d("stuckSize", &FarmController::stuckSize);
     d("proceedDelay", &FarmController::proceedDelay);
     d("spawnPoints", &FarmController::spawnPoints);
+    d("flowingPrefab", &FarmController::flowingPrefab);
   }
 
   const FarmConfigPtr& Config() const { return config; }
@@ -62,6 +67,7 @@ class FarmController : public SavableObjectBase, public IThingContainer, public 
   // Where farmers unload and extras appear; the farm itself when none are set.
   std::vector<Vec3> SpawnPoints() const;
   bool ExtraUnitsSpawned() const { return extraUnitsSpawned_; }
+  RewardedFlowingUIElement* FlowingUIElement() const { return flowingUIElement_.get(); }
 
   // The several-farmers boost began: `count` extra farmers come, 0.45 s apart; once per level.
   void OnSeveralFarmersAdded(int count);
@@ -104,6 +110,13 @@ class FarmController : public SavableObjectBase, public IThingContainer, public 
  private:
   void OnUnitEnter(Collider* other);
   void OnUnitExit(Collider* other);
+  void AddFlowingElement();
+  // Follows the player's several-farmers boost, the one running now included.
+  void FollowSeveralFarmersBoost();
+  void OnAspectAdded(BaseAspect& aspect);
+  void OnPressFlowing();
+  // The player at the gate while more farmers may still come: the offer shows.
+  bool Offers(const Collider* other) const;
   void Exchange();
   Routine SpawnExtraFarmers(int count);
   Routine FastForward(int seconds);
@@ -123,6 +136,7 @@ class FarmController : public SavableObjectBase, public IThingContainer, public 
   bool isLocked_ = false;
   bool isHideaded_ = false;
   Ref<ThingsPositionManager> positionManager_;
+  Ref<RewardedFlowingUIElement> flowingUIElement_;
   std::vector<Subscription> subscriptions_;
 };
 

@@ -720,7 +720,7 @@ def farm_template(level, farm):
             {"type": "FarmController", "config": {"name": full, "FarmName": display, "EstimatedThing": "Things/" + kind,
                                                   "SlotsCount": slots, "FarmIcon": kind_icon(kind)},
              "defaultFarmer": "Farmer", "farmerPrefab": "Templates/Creatures/Farmer", "processingTrigger": "Gate",
-             "thingsRoot": "Pile", "spawnPoints": ["Gate"]}],
+             "thingsRoot": "Pile", "spawnPoints": ["Gate"], "flowingPrefab": "Templates/UI/RewardedFlowing"}],
         "children": [
             box("Fence", [0, 0.4, 1.8], [3.4, 0.8, 0.2], [0.55, 0.38, 0.22, 1]),
             box("Floor", [0, 0.03, 0], [3.4, 0.06, 3.4], [0.62, 0.5, 0.3, 1]),

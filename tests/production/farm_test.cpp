@@ -1,14 +1,20 @@
 // Farms and their farmers: the pile and its hand-over ticks, the saved pile, the interstitial top-up, the
-// extra farmers, and the farmer's loop from zone to farm and back, sitting while the farm is full.
+// extra farmers and their rewarded offer, and the farmer's loop from zone to farm and back, sitting while
+// the farm is full.
+#include "ads/ads_bonus_behaviour_controller.h"
+#include "aspects/character_aspects_controller.h"
 #include "core/saves_controller.h"
 #include "creatures/farmer_ai_steps.h"
 #include "creatures/ai_movement_controller.h"
 #include "creatures/storage_farmer_ai_controller.h"
+#include "harness/reported_events.h"
+#include "harness/scripted_ads.h"
 #include "mining/i_mining_zone.h"
 #include "platform/core/time.h"
 #include "production/farm_controller.h"
 #include "production_kit.h"
 #include "things/drop_item_controller.h"
+#include "ui/rewarded_flowing_ui_element.h"
 
 namespace by {
 namespace {
@@ -27,7 +33,7 @@ std::string FarmObject(int slots, bool withFarmer) {
   return R"({"name": "Farm", "position": )" + Vec(kFarm) + R"(, "components": [{"type": "FarmController",
       "config": {"name": "TestLogFarm", "FarmName": "Log farm", "EstimatedThing": "Things/Logs", "SlotsCount": )" +
          std::to_string(slots) + R"(}, "processingTrigger": "Gate", "thingsRoot": "Pile", "spawnPoints": ["Gate"],
-      "farmerPrefab": "Templates/TestFarmer")" + (withFarmer ? R"(, "defaultFarmer": "Farmer")" : "") + R"(}],
+      "farmerPrefab": "Templates/TestFarmer", "flowingPrefab": "Templates/UI/RewardedFlowing")" + (withFarmer ? R"(, "defaultFarmer": "Farmer")" : "") + R"(}],
     "children": [
       {"name": "Pile", "position": [3, 0, 0]},
       {"name": "Gate", "position": [0, 0, -2], "components": [{"type": "BoxCollider", "isTrigger": true, "center": [0, 1, 0], "size": [3, 2, 3]}]}]})";
@@ -161,6 +167,88 @@ TEST_F(Farms, SeveralFarmersSpawnOnceWithTheirIndicesAndASecondGrantIsRefused) {
   w.StepSeconds(2);
   EXPECT_EQ(World::Get().FindObjectsOfType<StorageFarmerAIController>().size(), 2u);
   EXPECT_NE(ErrorText().find("Extra unit already spawned!"), std::string::npos);
+}
+
+// ---- the several-farmers boost ----
+
+// A farm in a level with the world-info panel, the player with its boosts and advertisements the test answers.
+struct FarmBoost : Farms {
+  test::ScriptedAds* ads = nullptr;
+  void SetUp() override {
+    Farms::SetUp();
+    ads = test::ScriptedAds::Install();
+  }
+  void TearDown() override {
+    Sdk::SetAds(std::make_unique<NoAdsService>());
+    Farms::TearDown();
+  }
+  void LoadLevel() {
+    w.AddFile("Templates/TestFarmer.json", kFarmerTemplate);
+    std::string player = UnitObject("Player", kAwayFromFarm);
+    const std::string user = R"({"type": "UserUnit"},)";
+    player.replace(player.find(user), user.size(),
+                   user + R"({"type": "CharacterAspectsController", "characterAspects": "Configs/CharacterAspects"},)");
+    Load(std::string(kGround) + R"(, {"name": "WorldInfos", "components": [{"type": "UiObjectInfosPanel"}]},)" +
+         FarmObject(50, false) + "," + player);
+    farm = w.Find("Farm")->GetComponent<FarmController>();
+  }
+  CharacterAspectsController& Aspects() { return *w.Find("Player")->GetComponent<CharacterAspectsController>(); }
+  RewardedFlowingUIElement* Offer() { return farm->FlowingUIElement(); }
+  bool OfferShown() { return Offer() && Offer()->gameObject().activeSelf(); }
+  size_t Farmers() { return World::Get().FindObjectsOfType<StorageFarmerAIController>().size(); }
+  void Walk(Vec3 to) {
+    MoveTo("Player", to);
+    w.StepSeconds(0.6);
+  }
+};
+
+TEST_F(FarmBoost, TheOfferAtTheGateBringsAnExtraFarmerOnlyForAWatchedAdvertisement) {
+  test::ReportedEvents reported;
+  LoadLevel();
+  ASSERT_NE(Offer(), nullptr);
+  EXPECT_FALSE(OfferShown());
+  Walk(kFarm + Vec3(0, 0, -2));
+  ASSERT_TRUE(OfferShown());
+  ASSERT_EQ(reported.Params("rewarded_offer").size(), 1u);
+  EXPECT_EQ(reported.Params("rewarded_offer")[0]["placement"], "ad_rewarded_several_farmers");
+
+  ads->watched = false;
+  Offer()->OnPressReward();
+  w.StepSeconds(1);
+  EXPECT_FALSE(Aspects().HasAspectOfType(AspectType::SeveralFarmers)) << "closed early";
+  EXPECT_EQ(Farmers(), 0u);
+
+  ads->watched = true;
+  Offer()->OnPressReward();
+  EXPECT_TRUE(Aspects().HasAspectOfType(AspectType::SeveralFarmers));
+  w.StepSeconds(1);
+  EXPECT_EQ(Farmers(), 1u) << "the boost's one extra farmer";
+  EXPECT_FALSE(OfferShown());
+  Walk(kAwayFromFarm);
+  Walk(kFarm + Vec3(0, 0, -2));
+  EXPECT_FALSE(OfferShown()) << "not offered again once the farmers came";
+  EXPECT_EQ(reported.Params("rewarded_offer").size(), 1u);
+}
+
+TEST_F(FarmBoost, ABoostRunningFromAnEarlierLevelBringsTheFarmersAtOnceAndOnlyOnce) {
+  LoadLevel();
+  Aspects().AddAspect(AspectType::SeveralFarmers, true);
+  w.StepSeconds(1);
+  EXPECT_EQ(Farmers(), 1u);
+  // The next level: the stored boost is granted again when the character starts.
+  Restart();
+  LoadLevel();
+  w.StepSeconds(1);
+  EXPECT_TRUE(Aspects().HasAspectOfType(AspectType::SeveralFarmers));
+  EXPECT_EQ(Farmers(), 1u);
+  EXPECT_TRUE(farm->ExtraUnitsSpawned());
+  EXPECT_EQ(ErrorText().find("Extra unit already spawned!"), std::string::npos);
+}
+
+TEST_F(FarmBoost, WithoutInGameElementsThereIsNoOffer) {
+  Game::AdsBonusBehaviourController().ApplyRemoteDocument(R"({"UseInGameElements": false})");
+  LoadLevel();
+  EXPECT_EQ(Offer(), nullptr);
 }
 
 // ---- the farmer's loop ----
