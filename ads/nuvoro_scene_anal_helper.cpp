@@ -89,4 +89,8 @@ void NuvoroSceneAnalHelper::SendLevelCompleted() {
   Sdk::ReportEvent("stage_completed", {{"level", s.currentIndex}, {"value", seconds}, {"name", LevelName()}});
 }
 
+void NuvoroSceneAnalHelper::TrackRewardedOffer(const std::string& offerName) {
+  Sdk::ReportEvent("rewarded_offer", {{"placement", offerName}});
+}
+
 }  // namespace by

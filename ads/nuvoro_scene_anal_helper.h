@@ -20,6 +20,8 @@ class NuvoroSceneAnalHelper : public Behaviour {
 
   static void SendLevelStarted();
   static void SendLevelCompleted();
+  // A rewarded offer was shown to the player, by its advertisement placement.
+  static void TrackRewardedOffer(const std::string& offerName);
   // "{index}_{level asset}" of the current level (the active scene's name without one).
   static std::string LevelName();
   // Tests: a new process.

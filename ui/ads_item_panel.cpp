@@ -1,6 +1,7 @@
 #include "ui/ads_item_panel.h"
 
 #include "ads/interstitials_controller.h"
+#include "ads/nuvoro_scene_anal_helper.h"
 #include "ads/rewarded_controller.h"
 #include "aspects/character_aspects_controller.h"
 #include "core/game.h"
@@ -29,6 +30,7 @@ void AdsItemPanel::SetAdsInfo(std::shared_ptr<AspectConfig> config, CharacterAsp
   if (objectName) objectName->SetText(Sdk::Localize(aspectConfig->DescriptionName));
   if (objectDescription) objectDescription->SetText(aspectConfig->DescriptionText);
   if (objectMultiplyDescription) objectMultiplyDescription->SetText(aspectConfig->GetMultiplyDescriptionText());
+  NuvoroSceneAnalHelper::TrackRewardedOffer(aspectConfig->GetAdsName());
   if (timerObject) timerObject->SetActive(!aspectConfig->IsInfinite);
   if (timerText) timerText->SetText(DurationText(aspectConfig->Duration));
 }

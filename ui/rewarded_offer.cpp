@@ -1,8 +1,8 @@
 #include "ui/rewarded_offer.h"
 
+#include "ads/nuvoro_scene_anal_helper.h"
 #include "ads/rewarded_controller.h"
 #include "core/game.h"
-#include "platform/sdk/sdk.h"
 
 namespace by {
 
@@ -17,7 +17,7 @@ int RewardedOffer::RewardMultiplier() { return Game::RewardedController().Reward
 bool RewardedOffer::UseUpgradeAds() { return Game::RewardedController().Info().UseUpgradeAds; }
 
 void RewardedOffer::ReportOffer(RewardType type) {
-  Sdk::ReportEvent("rewarded_offer", {{"placement", RewardPlacement(type)}});
+  NuvoroSceneAnalHelper::TrackRewardedOffer(RewardPlacement(type));
 }
 
 }  // namespace by

@@ -4,6 +4,7 @@
 #include "aspects/back_pack_spawner.h"
 #include "aspects/riding_animal_controller.h"
 #include "aspects_kit.h"
+#include "harness/reported_events.h"
 #include "harness/ui_lookup.h"
 #include "ui/ads_item_panel.h"
 #include "ui/rewarded_flowing_ui_element.h"
@@ -60,9 +61,12 @@ TEST(AdsItemPanelText, ALengthIsWrittenInWholeMinutesWhenItIsARoundNumberOfThem)
 
 TEST_F(OfferPanel, TheFirstVisitOpensThePanelWithTheBoostAndAnEarlyCloseGrantsNothing) {
   WaitForBackpack();
+  test::ReportedEvents reported;
   Walk(kBackpack);
   ASSERT_TRUE(Panel().IsActive());
   EXPECT_EQ(Panel().rewardType(), RewardType::BackPack);
+  ASSERT_EQ(reported.Params("rewarded_offer").size(), 1u);
+  EXPECT_EQ(reported.Params("rewarded_offer")[0]["placement"], "ad_rewarded_backpack");
   EXPECT_EQ(TextOf("Name"), "x2 backpack");
   EXPECT_EQ(TextOf("Effect"), "Your backpack holds x2");
   EXPECT_EQ(TextOf("TimerText"), "1 min");
