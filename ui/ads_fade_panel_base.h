@@ -4,10 +4,14 @@
 #include <functional>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/serialize.h"
 
 namespace by {
 
 struct AdsFadeRemoteInfo {
+  // A count-down the player could not sit through would keep the advertisement and the game waiting.
+  static constexpr Range kReadDelay{0, 60};
+
   bool showAdsFade = true;   // show a notice panel before interstitials
   int adsWindowType = 0;     // panel of the first notice of the run
   int adsReadDelay = 3;      // its count-down seconds
@@ -18,10 +22,10 @@ struct AdsFadeRemoteInfo {
   template <class D> static void Describe(D& d) {
     d("showAdsFade", &AdsFadeRemoteInfo::showAdsFade);
     d("adsWindowType", &AdsFadeRemoteInfo::adsWindowType);
-    d("adsReadDelay", &AdsFadeRemoteInfo::adsReadDelay);
+    d("adsReadDelay", &AdsFadeRemoteInfo::adsReadDelay, kReadDelay);
     d("showTimer", &AdsFadeRemoteInfo::showTimer);
     d("nextAdsType", &AdsFadeRemoteInfo::nextAdsType);
-    d("nextAdsReadDelay", &AdsFadeRemoteInfo::nextAdsReadDelay);
+    d("nextAdsReadDelay", &AdsFadeRemoteInfo::nextAdsReadDelay, kReadDelay);
   }
 };
 
