@@ -270,6 +270,7 @@ void AutoplayBot::SteerToGoal(double now) {
   PlayerView player = screen::Player();
   if (!player.body || !goal_.target || Arrived(player)) {
     steering_.Reset();
+    speedUp_.Frame(goal_);
     return Steer(Vec2(0));
   }
   Steer(steering_.Towards(player.position(), Aim(player), now));

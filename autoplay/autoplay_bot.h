@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "autoplay/ad_watching.h"
+#include "autoplay/factory_speed_up.h"
 #include "autoplay/goal.h"
 #include "autoplay/progress_report.h"
 #include "autoplay/race_play.h"
@@ -72,6 +73,7 @@ class AutoplayBot {
   UpgradeShopping shopping_;
   AdWatching adWatching_;
   RacePlay race_;
+  FactorySpeedUp speedUp_;
   Goal goal_;
   std::map<const GameObject*, double> avoidUntil_;  // targets it gave up on, until that game time
   double progressAt_ = 0;  // when the backpack last changed or the goal was set
