@@ -119,5 +119,14 @@ TEST_F(FactoryOffer, AButtonLeftBehindByItsFactoryAsksForNothing) {
   EXPECT_TRUE(ads->shown.empty());
 }
 
+TEST_F(FactoryOffer, ARewardArrivingAfterItsFactoryWentGrantsNothing) {
+  auto module = Module();
+  Walk(*module, Vec3(2, 0, 0));
+  element->OnPressReward();
+  module.reset();  // the scene changed under the advertisement
+  ads->Close(AdResult::Shown);
+  EXPECT_FALSE(PlayerPrefs::HasKey("FacSawmill"));
+}
+
 }  // namespace
 }  // namespace by
