@@ -707,7 +707,13 @@ FARMS = {
     "Meadow_2": [("LogFarm", "Logs", 30, "Log farm", [12.5, 0, -15])],
     "Meadow_3": [("SandFarm", "Sand", 30, "Sand farm", [15.5, 0, -17])],
     "Endless_2": [("LogFarm", "Logs", 30, "Log farm", [-12.5, 0, -15])],
+    "Frost_1": [("IceFarm", "Ice", 30, "Ice farm", [15, 0, 1])],
+    "Frost_2": [("LogFarm", "Logs", 30, "Log farm", [18.5, 0, -3])],
+    "Frost_3": [("StoneFarm", "Stone", 30, "Stone farm", [15, 0, -8])],
 }
+# Frost levels whose upgrade spot and trash can give way to the merchant pair, and the haunted ones.
+MERCHANTS = {"Frost_2"}
+HAUNTED = {"Frost_3"}
 
 
 def farm_template(level, farm):
@@ -790,6 +796,24 @@ def read_scene(level):
         return json.load(f)
 
 
+def merchants(upgrades, bin_at):
+    """Replacements of the upgrade spot and the trash can by the merchant pair, at the given places."""
+    return {"UpgradeSpot": [{"name": "UpgradeMerchant", "template": "Templates/Creatures/UpgradeMerchant",
+                             "position": upgrades, "rotation": [0, 180, 0]}],
+            "TrashCan": [{"name": "TrashMerchant", "template": "Templates/Creatures/TrashMerchant",
+                          "position": bin_at, "rotation": [0, 180, 0]}]}
+
+
+def frost_scene(level, main_name, sites):
+    """The written scene with the level's farms, and its merchants and zombies where it has them."""
+    layout = SCENES[level]
+    doc = with_objects(written_scene(level, main_name, sites),
+                       merchants(layout["upgrades"], layout["bin"]) if level in MERCHANTS else {}, farm_objects(level))
+    if level in HAUNTED:
+        haunted(doc)
+    return doc
+
+
 def meadow_scenes():
     """The hand-made meadow scenes get their farms and sheep; Meadow_4 is Meadow_3 mirrored, haunted, with
     the merchant pair in place of the upgrade spot and the trash can."""
@@ -800,13 +824,9 @@ def meadow_scenes():
     with_objects(m3, {}, farm_objects("Meadow_3"))
     write("Scenes/Meadow_3.json", m3)
     m4 = mirrored_scene("Meadow_4", "Meadow_3")
-    m4 = with_objects(m4, {
+    m4 = with_objects(m4, dict(merchants([0, 0, -12], [6, 0, -6]), **{
         "SandFarm": [],
-        "Meadow_4_Generator": [],  # a generator's save key is its kind's, and Meadow_3 has the sand one
-        "UpgradeSpot": [{"name": "UpgradeMerchant", "template": "Templates/Creatures/UpgradeMerchant",
-                         "position": [0, 0, -12], "rotation": [0, 180, 0]}],
-        "TrashCan": [{"name": "TrashMerchant", "template": "Templates/Creatures/TrashMerchant",
-                      "position": [6, 0, -6], "rotation": [0, 180, 0]}]}, [])
+        "Meadow_4_Generator": []}), [])  # a generator's save key is its kind's, and Meadow_3 has the sand one
     haunted(m4)
     write("Scenes/Meadow_4.json", m4)
 
@@ -834,7 +854,7 @@ def main():
             write("Scenes/" + level + ".json", mirrored_scene(level, ENDGAME_SCENES[level]))
             write("Levels/" + level + ".json", level_info(level, main_name))
         if level in SCENES:
-            write("Scenes/" + level + ".json", written_scene(level, main_name, sites))
+            write("Scenes/" + level + ".json", frost_scene(level, main_name, sites))
             write("Levels/" + level + ".json", new_level_info(level, main_name))
         print(level + ": " + "; ".join(summary))
 
