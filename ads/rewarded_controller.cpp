@@ -43,7 +43,8 @@ bool RewardedController::RewardAvaileable(RewardType type) const {
     case RewardType::UpgradeReward:
     case RewardType::UpgradeFactory:
     case RewardType::SeveralFarmers:
-    case RewardType::UpgradeSeveralFactories: return true;
+    case RewardType::UpgradeSeveralFactories:
+    case RewardType::MetaMoney3x: return true;
   }
   Log::Error(Fmt(kUnknownReward, static_cast<int>(type)));
   return true;

@@ -18,6 +18,7 @@ constexpr RewardInfo kRewards[] = {
     {RewardType::UpgradeFactory, "UpgradeFactory", "ad_rewarded_upgrade_factory"},
     {RewardType::SeveralFarmers, "SeveralFarmers", "ad_rewarded_several_farmers"},
     {RewardType::UpgradeSeveralFactories, "UpgradeSeveralFactories", "ad_rewarded_several_factories"},
+    {RewardType::MetaMoney3x, "MetaMoney3x", "ad_rewarded_meta_3x_money"},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@ enum class RewardType {
   UpgradeFactory = 6,
   SeveralFarmers = 7,
   UpgradeSeveralFactories = 8,
+  MetaMoney3x = 9,  // the world map's claim of every area, three times over
 };
 
 template <>

@@ -7,8 +7,8 @@
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/core/world.h"
-#include "platform/sdk/sdk.h"
 #include "platform/ui/world_anchor.h"
+#include "ui/rewarded_offer.h"
 #include "worldmap/map_biom_income_controller.h"
 #include "worldmap/money_texts.h"
 
@@ -103,8 +103,8 @@ void UiMapBiomIncomePanel::ShowClaimWindow() {
   claimWindow->SetActive(true);
   for (auto& panel : hideOnShow)
     if (panel) panel->Hide(this);
-  bool ready = Sdk::Ads().IsRewardedReady(kClaim3xPlacement);
-  if (ready) Sdk::ReportEvent("rewarded_offer", {{"placement", kClaim3xPlacement}});
+  bool ready = RewardedOffer::RewardReady(kClaim3xReward);
+  if (ready) RewardedOffer::ReportOffer(kClaim3xReward);
   if (claim3xButton) claim3xButton->SetActive(ready);
 }
 
@@ -130,12 +130,13 @@ void UiMapBiomIncomePanel::ClaimMoney() {
   HideClaimWindow();
 }
 
+// Pays only for an advertisement watched to its end; one skipped or failed leaves the areas filling.
 void UiMapBiomIncomePanel::ClaimWithAds() {
   if (!Controllers().empty()) {
     Ref<UiMapBiomIncomePanel> self(this);
-    Sdk::Ads().ShowRewarded(kClaim3xPlacement, [] {}, [self](AdResult) {
+    RewardedOffer::ShowRewarded(kClaim3xReward, [self](bool watched) {
       UiMapBiomIncomePanel* panel = self.get();
-      if (!panel) return;
+      if (!panel || !watched) return;
       int sum = panel->ClaimAll(kClaimMultiplier);
       if (sum > 0) {
         GameObject* at = panel->moneySpawnPoint ? panel->moneySpawnPoint.get() : &panel->gameObject();

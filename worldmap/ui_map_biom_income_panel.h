@@ -4,6 +4,7 @@
 // three times as much after a rewarded advertisement.
 #include <vector>
 
+#include "core/reward_type.h"
 #include "sound/sound_event_receiver.h"
 #include "ui/money_info_block.h"
 #include "ui/panel_hider.h"
@@ -15,7 +16,7 @@ class MapBiomIncomeController;
 
 class UiMapBiomIncomePanel : public Behaviour {
  public:
-  static constexpr const char* kClaim3xPlacement = "ad_rewarded_meta_3x_money";
+  static constexpr RewardType kClaim3xReward = RewardType::MetaMoney3x;
   static constexpr int kClaimMultiplier = 3;
 
   TemplateRef buttonTemplate;

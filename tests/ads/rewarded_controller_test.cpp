@@ -31,6 +31,7 @@ const Placement kPlacements[] = {
     {RewardType::UpgradeFactory, "ad_rewarded_upgrade_factory"},
     {RewardType::SeveralFarmers, "ad_rewarded_several_farmers"},
     {RewardType::UpgradeSeveralFactories, "ad_rewarded_several_factories"},
+    {RewardType::MetaMoney3x, "ad_rewarded_meta_3x_money"},
 };
 
 TEST_F(Rewarded, EachPlacementGrantsOnceAndOnlyWhenWatched) {

@@ -3,6 +3,7 @@
 // a tenth).
 #include <cmath>
 
+#include "ads/rewarded_controller.h"
 #include "autoplay/screen_reading.h"
 #include "core/game.h"
 #include "map_kit.h"
@@ -141,9 +142,20 @@ TEST_F(MapKit, AboveTheThresholdTheClaimWindowOpensAndClaimsEverything) {
   EXPECT_TRUE(screen::ButtonCenter("BuildButton", at)) << "the build panel is back";
 }
 
-TEST_F(MapKit, TheRewardedClaimPaysThreeTimesRoundedUpAfterMultiplying) {
-  auto ads = std::make_unique<WatchedRewardedAds>();
-  WatchedRewardedAds* watched = ads.get();
+struct RewardedClaimCase {
+  const char* name;
+  AdResult result;
+  bool pays;
+};
+
+class RewardedClaim : public MapKit, public ::testing::WithParamInterface<RewardedClaimCase> {};
+
+// Through the game's rewarded service: three times the whole ticks, rounded up after multiplying, once,
+// and only for an advertisement watched to its end; otherwise the areas keep what they hold.
+TEST_P(RewardedClaim, PaysThreeTimesOnceAndOnlyWhenWatched) {
+  const RewardedClaimCase& c = GetParam();
+  auto ads = std::make_unique<HeldRewardedAds>();
+  HeldRewardedAds* held = ads.get();
   StoreIncome("Meadow", Buildings(), 195);
   Sdk::SetAds(std::move(ads));
   OpenSeenMap();
@@ -153,12 +165,28 @@ TEST_F(MapKit, TheRewardedClaimPaysThreeTimesRoundedUpAfterMultiplying) {
   ASSERT_TRUE(panel->ClaimWindowOpen());
   ASSERT_EQ(Reported("rewarded_offer").size(), 1u);
   EXPECT_EQ(Reported("rewarded_offer")[0]["params"]["placement"], "ad_rewarded_meta_3x_money");
+  std::vector<RewardType> announced;
+  auto sub = Game::RewardedController().OnRewardedShowed.Subscribe([&](RewardType t) { announced.push_back(t); });
   int before = Balance();
   ASSERT_TRUE(Press("Claim3xButton"));
+  EXPECT_EQ(held->shown, std::vector<std::string>{"ad_rewarded_meta_3x_money"});
+  EXPECT_FALSE(panel->ClaimWindowOpen()) << "the window closes as the advertisement starts";
+  EXPECT_EQ(Balance(), before) << "nothing before the advertisement closes";
+  held->Close(c.result);
+  held->Close(c.result);  // a second close pays nothing more
+  w.Step();
   // 19 ticks (with three buildings 3 x 190 x 0.05 = 28.5, times 3 = 85.5, paid as 86).
-  EXPECT_EQ(Balance(), before + Earned(190, 3));
-  EXPECT_EQ(watched->shown, std::vector<std::string>{"ad_rewarded_meta_3x_money"});
+  EXPECT_EQ(Balance(), before + (c.pays ? Earned(190, 3) : 0));
+  EXPECT_EQ(Meadow().CurrentMoneyForAdd(1), c.pays ? 0 : Earned(190)) << "an unpaid claim keeps the area's clock";
+  EXPECT_EQ(announced, c.pays ? std::vector<RewardType>{RewardType::MetaMoney3x} : std::vector<RewardType>{});
+  sub.Unsubscribe();
 }
+
+INSTANTIATE_TEST_SUITE_P(Map, RewardedClaim,
+                         ::testing::Values(RewardedClaimCase{"Watched", AdResult::Shown, true},
+                                           RewardedClaimCase{"ClosedEarly", AdResult::Skipped, false},
+                                           RewardedClaimCase{"Failed", AdResult::Failed, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MapIncomeCoins, AClaimShowsFewCoinsForSmallSumsAndAtMostTwentyForLargeOnes) {
   const struct {

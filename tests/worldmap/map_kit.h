@@ -20,15 +20,22 @@ class MapBiomIncomeController;
 
 namespace by::test {
 
-// A rewarded advertisement that is always ready and watched to its end.
-struct WatchedRewardedAds : NoAdsService {
+// A rewarded advertisement that is always ready and closes on the test's word.
+struct HeldRewardedAds : NoAdsService {
   std::vector<std::string> shown;
+  std::function<void()> pendingReward;
+  std::function<void(AdResult)> pendingClose;
   bool IsRewardedReady(const std::string&) override { return true; }
   void ShowRewarded(const std::string& placement, std::function<void()> onReward,
                     std::function<void(AdResult)> onClosed) override {
     shown.push_back(placement);
-    if (onReward) onReward();
-    if (onClosed) onClosed(AdResult::Shown);
+    pendingReward = std::move(onReward);
+    pendingClose = std::move(onClosed);
+  }
+  // Watched to the end (the reward first), closed early, or failed.
+  void Close(AdResult result) {
+    if (result == AdResult::Shown && pendingReward) pendingReward();
+    if (auto close = pendingClose) close(result);
   }
 };
 
