@@ -10,6 +10,7 @@
 #include "platform/sdk/sdk.h"
 #include "sound/sound_event_receiver.h"
 #include "ui/game_ui_controller.h"
+#include "ui/unlockable_camera_block.h"
 
 namespace by {
 
@@ -27,6 +28,9 @@ void AdsItemPanel::SetAdsInfo(std::shared_ptr<AspectConfig> config, CharacterAsp
   aspectsController = controller;
   rewardType_ = type;
   if (!aspectConfig) return;
+  if (aspectConfig->CameraObject)
+    if (UnlockableCameraBlock* showcase = UnlockableCameraBlock::Instance())
+      showcase->PutUnlockableObject(aspectConfig->CameraObject);
   if (objectName) objectName->SetText(Sdk::Localize(aspectConfig->DescriptionName));
   if (objectDescription) objectDescription->SetText(aspectConfig->DescriptionText);
   if (objectMultiplyDescription) objectMultiplyDescription->SetText(aspectConfig->GetMultiplyDescriptionText());

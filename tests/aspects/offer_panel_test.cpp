@@ -8,6 +8,7 @@
 #include "harness/ui_lookup.h"
 #include "ui/ads_item_panel.h"
 #include "ui/rewarded_flowing_ui_element.h"
+#include "ui/unlockable_camera_block.h"
 
 namespace by {
 namespace {
@@ -126,6 +127,26 @@ TEST_F(OfferPanel, ThePigOffersItsRideInThePanelAndLeftAloneWalksHomeToItsButton
   ASSERT_TRUE(button->gameObject().activeSelf());
   button->OnPressReward();
   EXPECT_TRUE(Aspects().HasAspectOfType(AspectType::RidingAnimal));
+}
+
+// The panel shows what it offers: the boost's model stands in the reward showcase high above the level.
+TEST_F(OfferPanel, TheOfferedBoostsModelStandsInTheShowcase) {
+  WaitForBackpack();
+  EXPECT_EQ(World::Get().FindObjectOfType<UnlockableCameraBlock>(), nullptr) << "no showcase before an offer";
+  Walk(kBackpack);
+  ASSERT_TRUE(Panel().IsActive());
+  auto* showcase = World::Get().FindObjectOfType<UnlockableCameraBlock>();
+  ASSERT_NE(showcase, nullptr);
+  ASSERT_NE(showcase->CurrentUnlockable(), nullptr);
+  EXPECT_EQ(showcase->CurrentUnlockable()->name, "Backpack");
+  EXPECT_GT(showcase->CurrentUnlockable()->transform().position().y, 99.0f);
+  Panel().OnPressNoThanks();
+  Walk({0, 0, 0});
+  w.StepSeconds(40);  // the pig's time-out and its walk up
+  ASSERT_TRUE(Panel().IsActive());
+  ASSERT_EQ(Panel().rewardType(), RewardType::PigMount);
+  ASSERT_NE(showcase->CurrentUnlockable(), nullptr);
+  EXPECT_EQ(showcase->CurrentUnlockable()->name, "Pig");
 }
 
 }  // namespace
