@@ -5,12 +5,23 @@
 #if defined(BLOCKYARD_HAS_WINDOW) && !defined(__EMSCRIPTEN__)
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "core/game.h"
+#include "core/levels_controller.h"
+#include "core/nuvoro_app.h"
+#include "core/player_data.h"
 #include "platform/backend/frame/frame_builder.h"
+#include "platform/core/resources.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/player_prefs.h"
+#include "worldmap/map_building_save_controller.h"
+#include "worldmap/world_map_building.h"
 #include "platform/backend/glfw/frame_png.h"
 #include "platform/core/world.h"
 #include "platform/render/data/screen.h"
@@ -64,6 +75,74 @@ double Percentile(std::vector<double> v, double p) {
   return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5)];
 }
 
+// Steps and draws the world's scene, then prints its figures under the title.
+void Measure(const char* title, const gl::OffscreenContext& context, const std::string& screenshot) {
+  gl::SceneRenderer renderer;
+  FrameDrawList frame;
+  std::vector<double> ms;
+  using Clock = std::chrono::steady_clock;
+  World& world = World::Get();
+  for (int i = 0; i < kWarmUpFrames + kFrames; ++i) {
+    auto start = Clock::now();
+    world.Step(1.0 / 60);
+    BuildFrame(kHeight, frame);
+    renderer.Render(frame, gl::RenderTarget{kWidth, kHeight, 1});
+    glFinish();  // the frame is done when its pixels are
+    double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (i >= kWarmUpFrames) ms.push_back(elapsed);
+  }
+  if (!screenshot.empty()) WritePng(screenshot, gl::ReadFrame(kWidth, kHeight));
+  const gl::RenderStats& st = renderer.stats();
+  double mean = 0;
+  for (double m : ms) mean += m / static_cast<double>(ms.size());
+  std::printf("render bench, %s: %s, %d x %d, %d frames\n", title, context.renderer().c_str(), kWidth, kHeight, kFrames);
+  std::printf("  boxes in view %d: drawn %d, enclosed %d; culled %d; shadow casters %d\n", st.boxes + st.enclosed,
+              st.boxes, st.enclosed, st.culled, st.shadowCasters);
+  std::printf("  frame ms: median %.2f  p95 %.2f  mean %.2f  min %.2f  max %.2f\n", Percentile(ms, 0.5),
+              Percentile(ms, 0.95), mean, Percentile(ms, 0), Percentile(ms, 1));
+}
+
+// "level.png" for a screenshot path "level.png" and the suffix "-map": "level-map.png".
+std::string WithSuffix(const std::string& path, const char* suffix) {
+  if (path.empty()) return path;
+  std::filesystem::path p(path);
+  return (p.parent_path() / (p.stem().string() + suffix + p.extension().string())).string();
+}
+
+// The shipped world map at its last place in the sequence, so every building of every game biome stands,
+// its reveals seen; the game's services run on a data folder of their own, removed afterwards.
+bool MeasureFullMap(const RunOptions& o, const gl::OffscreenContext& context) {
+  if (!o.assetsDir.empty()) Resources::SetRoot(o.assetsDir);
+  char dir[] = "/tmp/blockyard-bench-XXXXXX";
+  if (!mkdtemp(dir) || !Resources::Exists("Scenes/WorldMap.json")) {
+    std::fprintf(stderr, "blockyard: --bench-render: no world map to draw\n");
+    return false;
+  }
+  DataFolder::SetPath(dir);
+  NuvoroApp::init();
+  Game::Init();
+  int index = 0, lastMap = -1, buildings = 0;
+  for (auto& biom : Game::LevelsController().GameBioms())
+    for (auto& level : biom->Levels) {
+      if (level && level->GameType == GameType::MapMeta) lastMap = index;
+      if (level && level->GameType == GameType::BuildingGame) ++buildings;
+      ++index;
+    }
+  Game::PlayerData().SetCurrentLevelIndex(lastMap);
+  PlayerPrefs::SetInt(MapBuildingSaveController::kPrefsKey, buildings);
+  if (auto doc = Resources::LoadJson("Scenes/WorldMap"))
+    World::Get().BuildScene("WorldMap", "Scenes/WorldMap.json", *doc);
+  for (int i = 0; i < 60; ++i) World::Get().Step(1.0 / 60);  // the income buttons fade in
+  int standing = 0;
+  for (WorldMapBuilding* b : World::Get().FindObjectsOfType<WorldMapBuilding>())
+    if (b->IsActive()) ++standing;
+  std::printf("world map: %d of %d building levels standing\n", standing, buildings);
+  Measure("the world map with every building", context, WithSuffix(o.screenshotPath, "-map"));
+  World::Reset();
+  std::filesystem::remove_all(dir);
+  return true;
+}
+
 }  // namespace
 
 int RunRenderBench(const RunOptions& o) {
@@ -77,30 +156,9 @@ int RunRenderBench(const RunOptions& o) {
   World& world = World::Get();
   world.BuildScene("RenderBench", "RenderBench.json", nlohmann::json::parse(BenchScene()));
   world.Step(1.0 / 60);
-  gl::SceneRenderer renderer;
-  FrameDrawList frame;
-  std::vector<double> ms;
-  using Clock = std::chrono::steady_clock;
-  for (int i = 0; i < kWarmUpFrames + kFrames; ++i) {
-    auto start = Clock::now();
-    world.Step(1.0 / 60);
-    BuildFrame(kHeight, frame);
-    renderer.Render(frame, gl::RenderTarget{kWidth, kHeight, 1});
-    glFinish();  // the frame is done when its pixels are
-    double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (i >= kWarmUpFrames) ms.push_back(elapsed);
-  }
-  if (!o.screenshotPath.empty()) WritePng(o.screenshotPath, gl::ReadFrame(kWidth, kHeight));
-  const gl::RenderStats& st = renderer.stats();
-  double mean = 0;
-  for (double m : ms) mean += m / static_cast<double>(ms.size());
-  std::printf("render bench: %s, %d x %d, %d frames\n", context->renderer().c_str(), kWidth, kHeight, kFrames);
-  std::printf("  boxes in view %d: drawn %d, enclosed %d; culled %d; shadow casters %d\n", st.boxes + st.enclosed,
-              st.boxes, st.enclosed, st.culled, st.shadowCasters);
-  std::printf("  frame ms: median %.2f  p95 %.2f  mean %.2f  min %.2f  max %.2f\n", Percentile(ms, 0.5),
-              Percentile(ms, 0.95), mean, Percentile(ms, 0), Percentile(ms, 1));
+  Measure("block fields", *context, o.screenshotPath);
   World::Reset();
-  return 0;
+  return MeasureFullMap(o, *context) ? 0 : 1;
 }
 
 }  // namespace by

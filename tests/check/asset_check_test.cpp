@@ -95,6 +95,18 @@ TEST(AssetCheck, FailsNamingTheAssetOnABrokenCopy) {
          Replace(a / "Templates/Mining/OreSpawner.json", "\"Templates/Mining/CoalSeam\"", "\"Templates/Mining/IronVein\"");
        },
        "Levels/Frost_2.json", "needs Iron"},
+      {"a building level without its building on the map",
+       [](const fs::path& a) { Replace(a / "Scenes/WorldMap.json", "\"Levels/Frost_2\"", "\"Levels/Frost_1\""); },
+       "Scenes/WorldMap.json", "level Frost_2 has no map building"},
+      {"a map building whose level has no main pattern",
+       [](const fs::path& a) { Replace(a / "Scenes/WorldMap.json", "\"Levels/Meadow_3\"", "\"Levels/WorldMap\""); },
+       "Scenes/WorldMap.json", "no level with a main pattern"},
+      {"the map without the background that takes its drags",
+       [](const fs::path& a) { Replace(a / "Scenes/WorldMap.json", "\"BackEventTrigger\"", "\"Light\""); },
+       "Scenes/WorldMap.json", "no BackEventTrigger"},
+      {"a map building's pattern names a missing kind",
+       [](const fs::path& a) { Replace(a / "Patterns/Frost/Frost_3_Beacon.json", "Things/Iron", "Things/Steel"); },
+       "Patterns/Frost/Frost_3_Beacon.json", "Things/Steel"},
       {"two assets share a name",
        [](const fs::path& a) {
          fs::create_directories(a / "Patterns/Spare");
