@@ -284,6 +284,23 @@ bool DataFolder::WriteFileAtomic(const std::string& path, std::string_view bytes
   return WriteFileAtomic(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
+DataFolder::Kept DataFolder::KeepAs(const std::string& from, const std::string& to) {
+  fs::path source = Resolve(from), target = Resolve(to);
+  auto a = StatFile(source), b = StatFile(target);
+  // Already the same file (a replace after it failed or was cut short): kept as it is. A rename between
+  // two links of one file would do nothing and leave the temporary link behind.
+  if (a && b && a->st_dev == b->st_dev && a->st_ino == b->st_ino) return Kept::Linked;
+  fs::path temp = TemporaryFor(target);
+  if (::link(source.c_str(), temp.c_str()) != 0) return Kept::CannotLink;
+  if (int err = RenameCounted(temp, target)) {
+    ::unlink(temp.c_str());
+    WriteFailed(target, err);
+    return Kept::Failed;
+  }
+  Notify(target.string());
+  return Kept::Linked;
+}
+
 bool DataFolder::WritesFailing() { return FolderShared().writesFailing; }
 
 int DataFolder::RemoveStaleTemporaries() {

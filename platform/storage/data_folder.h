@@ -39,6 +39,12 @@ class DataFolder {
   // logged with its reason once: the same reason again is not logged until a write has succeeded.
   static bool WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes);
   static bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+  // Keeps the file `from` as it stands under the name `to` too: a second link to the same bytes, renamed
+  // into place, so nothing is written or flushed again (they are on disk already). The rename is made
+  // durable by the folder's next sync. False, with nothing changed, when the folder cannot link (the
+  // caller then writes a copy); a failed rename is a failed write.
+  enum class Kept { Linked, CannotLink, Failed };
+  static Kept KeepAs(const std::string& from, const std::string& to);
   // True from a failed write until the next write that succeeds: progress is not being saved.
   static bool WritesFailing();
 

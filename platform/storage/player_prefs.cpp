@@ -182,8 +182,11 @@ bool Put(const std::string& key, Value v) {
 
 bool WriteStore(State& s) {
   std::string text = PrefsFile::ToText(s.values);
-  // A failed copy leaves the previous one; the replace below is atomic either way.
-  if (s.fileText) DataFolder::WriteFileAtomic(PlayerPrefs::kLastGoodFileName, *s.fileText);
+  // A failed copy leaves the previous one; the replace below is atomic either way. The file on disk is
+  // what this store last wrote or read, so a link to it is the copy, with no second write and flush.
+  if (s.fileText && DataFolder::KeepAs(PlayerPrefs::kFileName, PlayerPrefs::kLastGoodFileName) ==
+                        DataFolder::Kept::CannotLink)
+    DataFolder::WriteFileAtomic(PlayerPrefs::kLastGoodFileName, *s.fileText);
   if (!DataFolder::WriteFileAtomic(PlayerPrefs::kFileName, text)) return false;
   s.fileText = std::move(text);
   s.dirty = false;

@@ -138,6 +138,37 @@ TEST_F(DataFolderTest, FailedAtomicWriteKeepsTheTargetLogsAndDoesNotSync) {
   EXPECT_EQ(errors[0].rfind("The file could not be written: " + folder.File("taken") + " (", 0), 0u) << errors[0];
 }
 
+// The last-good copy of the preferences is a second link to the file being replaced.
+TEST_F(DataFolderTest, KeepAsKeepsTheFileAsItStandsThroughTheNextReplace) {
+  folder.Write("prefs.json", "first");
+  ASSERT_EQ(DataFolder::KeepAs("prefs.json", "prefs.json.last-good"), DataFolder::Kept::Linked);
+  ASSERT_TRUE(DataFolder::WriteFileAtomic("prefs.json", std::string_view("second")));
+  EXPECT_EQ(folder.Read("prefs.json.last-good"), "first");
+  EXPECT_EQ(folder.Read("prefs.json"), "second");
+
+  // A replace that failed leaves both names on one file: kept again, with no temporary link left over.
+  ASSERT_EQ(DataFolder::KeepAs("prefs.json", "prefs.json.last-good"), DataFolder::Kept::Linked);
+  ASSERT_EQ(DataFolder::KeepAs("prefs.json", "prefs.json.last-good"), DataFolder::Kept::Linked);
+  EXPECT_EQ(folder.Read("prefs.json.last-good"), "second");
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"prefs.json", "prefs.json.last-good"}));
+
+  EXPECT_EQ(DataFolder::KeepAs("gone.json", "gone.json.last-good"), DataFolder::Kept::CannotLink);
+  EXPECT_FALSE(DataFolder::Occupied("gone.json.last-good"));
+  EXPECT_TRUE(Log::Errors().empty());
+}
+
+TEST_F(DataFolderTest, KeepAsWhoseRenameFailsLeavesTheOldCopyAndLogs) {
+  folder.Write("prefs.json", "new");
+  folder.Write("prefs.json.last-good", "old");
+  DataFolder::SetRenameFault(DataFolder::Fault::Fail, 1);
+  EXPECT_EQ(DataFolder::KeepAs("prefs.json", "prefs.json.last-good"), DataFolder::Kept::Failed);
+  DataFolder::SetRenameFault(DataFolder::Fault::None, 0);
+  EXPECT_EQ(folder.Read("prefs.json.last-good"), "old");
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"prefs.json", "prefs.json.last-good"}));
+  EXPECT_TRUE(DataFolder::WritesFailing());
+  ASSERT_EQ(Log::Errors().size(), 1u);
+}
+
 // A write that fails half-way (here: the file size limit) must not touch the old file.
 TEST_F(DataFolderTest, WriteFailingHalfWayLeavesTheOldFileWhole) {
   folder.Write("Save_sc_1_0.dat", "old");
