@@ -9,6 +9,7 @@
 #include "platform/core/trace.h"
 #include "platform/core/world.h"
 #include "platform/physics/character_controller.h"
+#include "race/bridge_main_camera.h"
 #include "race/ground_item_controller.h"
 #include "race/racer_colour.h"
 #include "things/scene_lookup.h"
@@ -30,7 +31,9 @@ void BridgeRaceDeathZone::PlayerFell() {
   if (playerFell_) return;
   playerFell_ = true;
   Trace::Event("racer_fell", {{"player", true}});
-  if (virtualCamera) {
+  if (auto* race = virtualCamera ? virtualCamera->GetComponent<BridgeMainCamera>() : nullptr) {
+    race->StopAndDetach();
+  } else if (virtualCamera) {
     virtualCamera->follow.reset();
     virtualCamera->lookAt.reset();
   }

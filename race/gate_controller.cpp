@@ -2,6 +2,7 @@
 
 #include "platform/core/format.h"
 #include "platform/core/registry.h"
+#include "platform/core/trace.h"
 #include "platform/core/world.h"
 #include "race/bridge_gates_config.h"
 #include "race/racer_colour.h"
@@ -31,10 +32,13 @@ void GateController::OnTriggerEnter(Collider* other) {
 
 bool GateController::Apply(BackPackController& racer) {
   if (alreadyUsed_ || racer.IsEmpty()) return false;
-  int change = GateChange(currentOperation, variable, racer.Count(), maxStack_);
+  const int before = racer.Count();
+  int change = GateChange(currentOperation, variable, before, maxStack_);
   if (change > 0) AddThings(racer, change);
   if (change < 0) RemoveThings(racer, -change);
   alreadyUsed_ = true;
+  Trace::Event("gate_used", {{"racer", racer.gameObject().name}, {"gate", Label()}, {"before", before},
+                             {"after", racer.Count()}});
   Destroy(&gameObject());
   return true;
 }

@@ -16,12 +16,6 @@ namespace {
 
 constexpr float kZoomLimitMargin = 0.01f;
 
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float dt) {
-  return Vec3(by::SmoothDamp(current.x, target.x, velocity.x, smoothTime, dt),
-              by::SmoothDamp(current.y, target.y, velocity.y, smoothTime, dt),
-              by::SmoothDamp(current.z, target.z, velocity.z, smoothTime, dt));
-}
-
 // Where the screen point's ray from the main camera meets the ground (y = 0).
 bool GroundHit(Vec2 screen, Vec3& hit) {
   Camera* camera = Camera::main();

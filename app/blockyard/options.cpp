@@ -19,7 +19,7 @@ const char* UsageText() {
          "                 [--autoplay-levels N] [--finish-after S] [--screenshot FILE] [--assets DIR]\n"
          "                 [--window WIDTHxHEIGHT] [--debug-panel] [--press BUTTON@S]\n"
          "                 [--ads none|fill=F,load=S,fail=F,length=S]\n"
-         "       blockyard --bench-render [--screenshot FILE]\n";
+         "       blockyard --bench-render [--bench-scene blocks|race] [--screenshot FILE]\n";
 }
 
 namespace {
@@ -132,6 +132,7 @@ std::optional<RunOptions> ParseOptions(int argc, char** argv, std::string& error
       {"--window", [&](const std::string& v) { return ParseSize(v, o.windowWidth, o.windowHeight); }},
       {"--press", [&](const std::string& v) { return ParsePress(v, o.pressButton, o.pressAt); }},
       {"--ads", [&](const std::string& v) { return ParseAds(v, o.ads); }},
+      {"--bench-scene", [&](const std::string& v) { return (v == "blocks" || v == "race") && (o.benchScene = v, o.benchRender = true); }},
       {"--fixed-dt", [&](const std::string& v) { return ParseSeconds(v, 0, 1, seconds) && seconds > 0 && (o.fixedDt = seconds, o.fixedDtGiven = true); }},
   };
   for (int i = 1; i < argc; ++i) {

@@ -34,6 +34,7 @@ struct RunOptions {
   bool debugPanel = false;  // testers: the in-level debug panel opens on a three-finger touch
   AdsOptions ads;
   bool benchRender = false;  // print frame times of the renderer instead of playing
+  std::string benchScene = "blocks";  // what it draws: "blocks" (a level's block fields) or "race"
   bool help = false;
 };
 

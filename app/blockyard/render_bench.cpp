@@ -70,6 +70,42 @@ std::string BenchScene() {
   return s + "]}";
 }
 
+// A bridge race at its busiest, as its camera sees it with a 40 m stack in frame: three islands over water
+// with five bridges of ten steps, four racers each carrying a column of 200 blocks, 100 blocks on each island.
+std::string RaceBenchScene() {
+  std::string s = R"({"objects": [
+    {"name": "Look", "components": [{"type": "SceneRenderSettings", "settings": {"fogStartDistance": 70,
+      "fogEndDistance": 150}}]},
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 38, -34], "rotation": [38, 0, 0],
+     "components": [{"type": "Camera", "fieldOfView": 50, "nearClipPlane": 0.3, "farClipPlane": 260}]},
+    {"name": "Sun", "rotation": [50, -35, 0], "components": [{"type": "Light", "intensity": 1}]},
+    {"name": "Water", "position": [0, -3, 30], "components": [{"type": "BoxRenderer", "size": [120, 0.2, 160],
+      "color": [0.2, 0.45, 0.75, 1]}]})";
+  const char* colours[] = {"[0.2, 0.45, 0.95, 1]", "[0.9, 0.22, 0.2, 1]", "[0.25, 0.75, 0.3, 1]", "[0.97, 0.8, 0.2, 1]"};
+  char buf[360];
+  auto add = [&](const char* name, float x, float y, float z, float sx, float sy, float sz, const char* colour) {
+    std::snprintf(buf, sizeof buf,
+                  R"(, {"name": "%s", "position": [%.3f, %.3f, %.3f], "components": [{"type": "BoxRenderer",)"
+                  R"( "size": [%.2f, %.2f, %.2f], "color": %s}]})",
+                  name, x, y, z, sx, sy, sz, colour);
+    s += buf;
+  };
+  for (int island = 0; island < 3; ++island) add("Island", 0, -1, island * 25.f, 22, 2, 16, "[0.46, 0.72, 0.34, 1]");
+  const float bridges[][2] = {{-5, 8}, {5, 8}, {-5, 33}, {5, 33}, {0, 58}};
+  for (int b = 0; b < 5; ++b)
+    for (int step = 0; step < 10; ++step)
+      add("Step", bridges[b][0], 0.25f, bridges[b][1] + step, 1, 0.5f, 0.8f, colours[(b + step / 4) % 4]);
+  for (int racer = 0; racer < 4; ++racer) {
+    float x = -6 + racer * 4.f, z = 20;
+    add("Racer", x, 0.9f, z, 0.6f, 1.8f, 0.4f, colours[racer]);
+    for (int block = 0; block < 200; ++block) add("Carried", x, 1.2f + block * 0.44f, z - 0.45f, 0.6f, 0.3f, 0.48f, colours[racer]);
+  }
+  for (int item = 0; item < 300; ++item)
+    add("Ground", -9 + (item % 10) * 2.f, 0.15f, -6 + (item / 10 % 10) * 1.3f + (item / 100) * 25.f, 0.7f, 0.35f,
+        0.56f, colours[item % 4]);
+  return s + "]}";
+}
+
 double Percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
   return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5)];
@@ -154,9 +190,10 @@ int RunRenderBench(const RunOptions& o) {
   }
   Screen::SetSize(kWidth, kHeight);
   World& world = World::Get();
-  world.BuildScene("RenderBench", "RenderBench.json", nlohmann::json::parse(BenchScene()));
+  const bool race = o.benchScene == "race";
+  world.BuildScene("RenderBench", "RenderBench.json", nlohmann::json::parse(race ? RaceBenchScene() : BenchScene()));
   world.Step(1.0 / 60);
-  Measure("block fields", *context, o.screenshotPath);
+  Measure(race ? "bridge race" : "block fields", *context, o.screenshotPath);
   World::Reset();
   return MeasureFullMap(o, *context) ? 0 : 1;
 }

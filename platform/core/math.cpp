@@ -120,6 +120,12 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return out;
 }
 
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime) {
+  return Vec3(SmoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime),
+              SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime),
+              SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime));
+}
+
 int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }  // default rounding mode: to even
 int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
 int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }

@@ -52,6 +52,8 @@ float DeltaAngle(float current, float target);  // shortest signed difference, -
 // Critically damped smoothing; maxSpeed infinite by default.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = std::numeric_limits<float>::infinity());
+// The same on each axis, without a speed limit.
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
 int RoundToInt(float v);  // halves to even
 int FloorToInt(float v);
 int CeilToInt(float v);

@@ -16,7 +16,7 @@ namespace by {
 class World;
 class ScriptedInput;
 
-enum class Key { W, A, S, D, Up, Down, Left, Right, Escape, Space, Count };
+enum class Key { W, A, S, D, Up, Down, Left, Right, Escape, Space, C, Count };
 
 inline constexpr int kMousePointer = 0;
 

@@ -197,6 +197,7 @@ std::vector<BadInput> CommandLines() {
       Refused("AutoplayLevelsBeyondInt", "--autoplay-levels 2147483648", "--autoplay-levels: 2147483648"),
       Refused("WindowFraction", "--window 390.5x844", "--window: 390.5x844"),
       Refused("WindowHex", "--window 0x10x844", "--window: 0x10x844"),
+      Refused("BenchSceneUnknown", "--bench-scene castle", "--bench-scene: castle"),
       Refused("EmptyDataDir", "--data-dir ''", "--data-dir: "),
       Refused("EmptyRemoteConfigPath", "--remote-config ''", "--remote-config: "),
       {"DebugPanelTakesNoValue", Given::CommandLine, "--debug-panel=1 --frames 3", 2,

@@ -106,8 +106,9 @@ TEST(HeadlessRun, FinishAfterPlaysThroughTheFirstLevelAndTheNextRunContinues) {
   int index = prefs["PP_CLDNX"]["int"];
   EXPECT_EQ(index, All(first, "level_index").back()["index"]);
   EXPECT_EQ(prefs["Fpsfmnk"]["int"], All(first, "balance").back()["balance"]);
-  const std::vector<std::string> sequence = {"Meadow_1", "Meadow_2", "Meadow_Race", "Meadow_3", "Meadow_4", "WorldMap",
-                                             "Frost_1",  "Frost_2",  "Frost_3",     "WorldMap", "Endless_1", "Endless_2"};
+  const std::vector<std::string> sequence = {"Meadow_1", "Meadow_2",   "Meadow_Race", "Meadow_3", "Meadow_4",
+                                             "WorldMap", "Frost_1",    "Frost_Race",  "Frost_2",  "Frost_3",
+                                             "WorldMap", "Endless_1",  "Endless_2"};
   ASSERT_LT(index, static_cast<int>(sequence.size()));
   GameRun second = RunGame("--seconds 5", dir);
   EXPECT_EQ(second.code, 0);

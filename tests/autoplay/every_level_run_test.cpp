@@ -152,11 +152,12 @@ void EveryLevelRun::EveryLevelFinishesInTimeAndTheRunEndsWithTheBot() {
 }
 
 // Which scene after which, as the shipped game plays them: the meadow's four with its bridge race and its
-// world map, the frost's three and the map again, then the endgame. Named here, not read from the configuration, so a
-// level left out of it or moved shows.
+// world map, the frost's three with its race and the map again, then the endgame. Named here, not read
+// from the configuration, so a level left out of it or moved shows.
 void EveryLevelRun::TheScenesComeInBiomeOrderAndTheEndgameFollows() {
-  std::vector<std::string> expected = {"Init",     "Meadow_1", "Meadow_2", "Meadow_Race", "Meadow_3", "Meadow_4",
-                                       "WorldMap", "Frost_1",  "Frost_2",  "Frost_3",     "WorldMap", "Endless_1"};
+  std::vector<std::string> expected = {"Init",     "Meadow_1", "Meadow_2",   "Meadow_Race", "Meadow_3",
+                                       "Meadow_4", "WorldMap", "Frost_1",    "Frost_Race",  "Frost_2",
+                                       "Frost_3",  "WorldMap", "Endless_1"};
   if (kLevelsPlayed > 0) expected.resize(kLevelsPlayed + 2);  // Init, the levels played, the next one
   EXPECT_EQ(FirstEndgameScene(), "Endless_1");
   std::vector<std::string> loaded;

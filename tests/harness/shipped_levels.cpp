@@ -32,7 +32,9 @@ const ShippedLevels& Shipped() {
         std::string path = level.get<std::string>();
         if (path == map) {
           out.mapIndices.push_back(out.Count());
-        } else if (game && !IsRace(path)) {
+        } else if (IsRace(path)) {
+          out.raceIndices.push_back(out.Count());
+        } else if (game) {
           out.siteIndices.push_back(out.Count());
           out.sites.push_back(LevelName(path));
           if (first) out.meadow.push_back(LevelName(path));

@@ -11,6 +11,7 @@ struct ShippedLevels {
   std::vector<std::string> sites;   // every game biome's building levels in order: the map's buildings
   std::vector<int> siteIndices;     // their places in the sequence (races and the map come between)
   std::vector<int> mapIndices;      // the map's places in the sequence
+  std::vector<int> raceIndices;     // the bridge races' places
   int endgameIndex = 0;             // the first level of the endgame biome
 
   int MapIndex(int visit = 0) const { return mapIndices.at(visit); }

@@ -36,6 +36,7 @@ std::optional<Key> KeyOf(int glfwKey) {
     case GLFW_KEY_RIGHT: return Key::Right;
     case GLFW_KEY_ESCAPE: return Key::Escape;
     case GLFW_KEY_SPACE: return Key::Space;
+    case GLFW_KEY_C: return Key::C;
     default: return std::nullopt;
   }
 }
