@@ -50,16 +50,24 @@ void BM_RaceFrame(benchmark::State& state) {
     ThingConfig* colour = RacerColour(*pack);
     while (pack->Count() < kCarried) pack->AddThing(colour->CrateOne(pack->transform().position(), kIdentity), false);
   }
+  // Nobody finishes while it is timed: the race stays under way.
+  world.Find("Finish")->SetActive(false);
   for (int i = 0; i < 60; ++i) world.Step(1.0 / 60);  // the blocks have landed
+  auto carried = [&] {
+    int n = 0;
+    for (auto* pack : racers) n += pack->Count();
+    return n;
+  };
+  state.counters["carried_at_start"] = carried();
+  state.counters["ground_at_start"] = OnTheGround(*ground);
   for (auto _ : state) world.Step(1.0 / 60);
-  int carried = 0;
-  for (auto* pack : racers) carried += pack->Count();
-  state.counters["carried"] = carried;
-  state.counters["ground"] = OnTheGround(*ground);
+  state.counters["carried_at_end"] = carried();
+  state.counters["ground_at_end"] = OnTheGround(*ground);
   World::Reset();
   Game::ResetForTests();
 }
-BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMicrosecond);
+// Ten seconds of the race: the racers lay some of their blocks on the bridges meanwhile.
+BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace
 }  // namespace by
