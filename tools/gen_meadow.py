@@ -831,6 +831,31 @@ def meadow_scenes():
     write("Scenes/Meadow_4.json", m4)
 
 
+SURROUND_MARGIN = 48  # metres of ground beyond the walls on every side, so the camera never sees past the edge
+SURROUND_SHADE = 0.82  # the ground beyond the walls is darker: it reads as out of bounds
+
+
+def with_surround(doc):
+    """Adds a darker, lower ground around the level's ground (drawn only: the walls keep the player in)."""
+    objects = doc["objects"]
+    ground = next((o for o in objects if o.get("name") == "Ground"), None)
+    if ground is None or any(o.get("name") == "GroundSurround" for o in objects):
+        return doc
+    look = next(c for c in ground["components"] if c["type"] == "BoxRenderer")
+    x, y, z = look["size"]
+    renderer = dict(look, size=[x + 2 * SURROUND_MARGIN, y, z + 2 * SURROUND_MARGIN],
+                    color=[round(v * SURROUND_SHADE, 3) for v in look["color"][:3]] + look["color"][3:])
+    at = ground.get("position", [0, 0, 0])
+    objects.insert(objects.index(ground) + 1, {"name": "GroundSurround", "position": [at[0], at[1] - 0.06, at[2]],
+                                               "components": [renderer]})
+    return doc
+
+
+def surround_every_level():
+    for level in LEVELS:
+        write("Scenes/" + level + ".json", with_surround(read_scene(level)))
+
+
 def main():
     write_creatures()
     for level in EXTRAS:
@@ -857,6 +882,7 @@ def main():
             write("Scenes/" + level + ".json", frost_scene(level, main_name, sites))
             write("Levels/" + level + ".json", new_level_info(level, main_name))
         print(level + ": " + "; ".join(summary))
+    surround_every_level()
 
 
 if __name__ == "__main__":
