@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "platform/core/format.h"
 #include "platform/core/registry.h"
+#include "platform/core/trace.h"
 #include "platform/sdk/sdk.h"
 #include "sound/sound_event_receiver.h"
 #include "ui/game_ui_controller.h"
@@ -49,6 +50,8 @@ void AdsItemPanel::Show() {
   if (auto* ui = GameUIController::Instance(); ui && ui->SoundReceiver() && appearConfig)
     ui->SoundReceiver()->Play(appearConfig);
   OnStartShows.Invoke();
+  // The screenshots find the panel's first frame by it.
+  Trace::Event("offer_panel_shown", {{"offer", aspectConfig ? aspectConfig->GetAdsName() : std::string()}});
 }
 
 void AdsItemPanel::OnPressShowAds() {

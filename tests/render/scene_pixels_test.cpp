@@ -185,5 +185,44 @@ TEST_F(ScenePixels, LowerSceneScaleDrawsTheWorldAtThatResolution) {
   EXPECT_GT(quarter, 0u);
 }
 
+// A model on a showcase far above the level (red over yellow), filmed by its texture camera into a camera
+// image in the middle of a green panel: the model shows in the image the right way up, the panel through
+// its see-through background, and nothing of the model without the image.
+TEST_F(ScenePixels, CameraImageShowsTheShowcaseModelOverItsPanel) {
+  world_.LoadSceneText(Scene(R"(,
+    {"name": "Model", "position": [0, 100, 0], "components": [{"type": "VoxelModel", "boxes": [
+      {"center": [0, 0.25, 0], "size": [1, 0.5, 1], "color": [0.9, 0.1, 0.1, 1]},
+      {"center": [0, -0.25, 0], "size": [1, 0.5, 1], "color": [0.9, 0.9, 0.1, 1]}]}]},
+    {"name": "ShowcaseCamera", "position": [0, 100, -3],
+     "components": [{"type": "TextureCamera", "fieldOfView": 40, "width": 64, "height": 64}]},
+    {"name": "UI", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Panel", "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+         "anchoredPosition": [0, 0], "sizeDelta": [80, 80]},
+        {"type": "Image", "color": [0.1, 0.8, 0.1, 1]}], "children": [
+        {"name": "Picture", "components": [
+          {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+           "anchoredPosition": [0, 0], "sizeDelta": [60, 60]},
+          {"type": "CameraImage"}]}]}]})"));
+  gl::Frame f = Draw();
+  // The model fills about half the image: its corners are the panel, seen through the background.
+  Rgb corner = At(f, kWidth / 2 - 27, kHeight / 2 - 27);
+  EXPECT_GT(corner.g, 150) << corner.r << "," << corner.g << "," << corner.b;
+  EXPECT_LT(corner.r, 60);
+  // Red above the centre, yellow below it.
+  Rgb upper = At(f, kWidth / 2, kHeight / 2 - 8), lower = At(f, kWidth / 2, kHeight / 2 + 8);
+  EXPECT_GT(upper.r, 3 * upper.g) << "upper " << upper.r << "," << upper.g << "," << upper.b;
+  EXPECT_GT(lower.g, 100) << "lower " << lower.r << "," << lower.g << "," << lower.b;
+  EXPECT_GT(lower.r, 100);
+  EXPECT_LT(lower.b, 60);
+
+  world_.Find("Picture")->SetActive(false);
+  gl::Frame without = Draw();
+  Rgb plain = At(without, kWidth / 2, kHeight / 2);
+  EXPECT_GT(plain.g, 150);
+  EXPECT_LT(plain.r, 60);
+  EXPECT_TRUE(world_.Errors().empty()) << world_.Errors().front();
+}
+
 }  // namespace
 }  // namespace by

@@ -14,6 +14,7 @@
 #include "platform/render/data/render_scene.h"
 #include "platform/render/data/render_settings.h"
 #include "platform/render/data/renderers.h"
+#include "platform/render/data/texture_camera.h"
 #include "platform/ui/font.h"
 #include "platform/ui/sprite_atlas.h"
 #include "platform/ui/ui_module.h"
@@ -63,9 +64,11 @@ DrawLighting LightingOf(const Light* sun) {
   return l;
 }
 
-void AddBoxes(FrameDrawList& out) {
+// Every visible renderer's boxes, or only those within `reach` of `near` when it is positive.
+void AddBoxes(FrameDrawList& out, Vec3 near = Vec3(0), float reach = 0) {
   for (Renderer* r : ActiveRenderers()) {
     if (!r->visible()) continue;
+    if (reach > 0 && SqrDistance(r->transform().position(), near) > reach * reach) continue;
     const glm::mat4& m = r->transform().localToWorldMatrix();
     for (size_t i = 0, n = r->boxCount(); i < n; ++i) {
       Box b = r->box(i);
@@ -129,6 +132,24 @@ void AddUi(FrameDrawList& out) {
   out.glyphs = TexturePage{font.pixels().data(), font.pageSize(), font.generation()};
 }
 
+// What the texture camera films: the renderers near it, lit by the scene's sun without shadows or fog.
+void AddTextureView(const TextureCamera& cam, FrameDrawList& out) {
+  if (!out.textureView) out.textureView = std::make_unique<FrameDrawList>();
+  FrameDrawList& view = *out.textureView;
+  view.hasView = true;
+  view.view.viewProj = cam.viewProjection();
+  view.view.position = cam.transform().position();
+  view.view.forward = cam.transform().forward();
+  view.lighting = out.lighting;
+  view.lighting.shadows = false;
+  view.lighting.fog = false;
+  view.lighting.skyColor = Vec3(cam.backgroundColor);
+  out.textureAlpha = cam.backgroundColor.a;
+  out.textureWidth = cam.width;
+  out.textureHeight = cam.height;
+  AddBoxes(view, view.view.position, cam.farClipPlane);
+}
+
 }  // namespace
 
 void BuildFrame(int outputHeight, FrameDrawList& out) {
@@ -142,6 +163,7 @@ void BuildFrame(int outputHeight, FrameDrawList& out) {
     AddParticles(out);
     AddOutlines(*cam, outputHeight, out);
   }
+  if (TextureCamera* cam = TextureCamera::shown()) AddTextureView(*cam, out);
   AddUi(out);
 }
 

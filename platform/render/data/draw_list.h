@@ -2,6 +2,7 @@
 // One frame as the renderer draws it: the view, the lighting, and plain lists of boxes and UI triangles.
 // The frame builder fills it from the world; the renderer reads nothing else.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -67,12 +68,18 @@ struct FrameDrawList {
   std::vector<BoxInstance> outlines;
   UIDrawList ui;
   TexturePage sprites, glyphs;
+  // The texture camera's view, drawn into the camera texture before this frame (its `hasView` false when
+  // no image shows it). Only its view, lighting and boxes are used; the sky colour is its background.
+  std::unique_ptr<FrameDrawList> textureView;
+  int textureWidth = 0, textureHeight = 0;
+  float textureAlpha = 0;  // the background's
 
   // Empties the lists and keeps their memory.
   void Clear() {
     hasView = false;
     boxes.clear(), castsShadow.clear(), particles.clear(), outlines.clear();
     ui.overlay.Clear(), ui.world.Clear();
+    if (textureView) textureView->Clear();
   }
 };
 

@@ -12,6 +12,7 @@ class Camera;
 class Light;
 class Outline;
 class Renderer;
+class TextureCamera;
 
 struct RenderScene {
   explicit RenderScene(World&) {}
@@ -21,6 +22,8 @@ struct RenderScene {
   std::vector<Camera*> cameras;  // enabled ones, in the order they were enabled
   std::vector<Light*> lights;
   std::vector<Outline*> outlines;
+  std::vector<TextureCamera*> textureCameras;  // enabled ones
+  int textureImages = 0;  // enabled images showing the texture camera's picture
   // Raised as the frame is drawn, after the cameras and the UI moved: the last moment to pose the
   // parts of characters and props (procedural animation from animator parameters).
   Event<> beforeRender;

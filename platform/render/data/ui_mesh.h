@@ -8,7 +8,7 @@
 
 namespace by {
 
-enum class UIShade { Sprite = 0, Text = 1 };
+enum class UIShade { Sprite = 0, Text = 1, CameraTexture = 2 };
 
 struct UIVertex {
   Vec3 position{0};

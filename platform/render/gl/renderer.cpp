@@ -36,7 +36,8 @@ bool RenderTarget::scaled() const { return sceneWidth() != width || sceneHeight(
 
 SceneRenderer::SceneRenderer()
     : boxes_(std::make_unique<BoxBatch>()), shadow_(std::make_unique<ShadowMap>()),
-      scene_(std::make_unique<SceneTarget>()), ui_(std::make_unique<UiBatcher>()) {
+      scene_(std::make_unique<SceneTarget>()), ui_(std::make_unique<UiBatcher>()),
+      cameraTexture_(std::make_unique<CameraTexture>()) {
   boxProgram_ = CompileProgram("box", shaders::kBoxVertex, shaders::kBoxFragment);
   depthProgram_ = CompileProgram("depth", shaders::kDepthVertex, shaders::kFlatFragment);
 }
@@ -44,7 +45,7 @@ SceneRenderer::SceneRenderer()
 // Splits the boxes into opaque ones in view and shadow casters (leaving out cubes enclosed on every
 // side) and see-through ones in view. Opaque boxes go near to far by their far side, so that hidden
 // pixels fail the depth test before shading (the ground goes last); see-through boxes far to near.
-void SceneRenderer::SortBoxes(const FrameDrawList& frame) {
+void SceneRenderer::SortBoxes(const FrameDrawList& frame, HiddenFaceCache& marks) {
   const DrawView& view = frame.view;
   Frustum frustum(view.viewProj);
   for (size_t i = 0; i < frame.boxes.size(); ++i) {
@@ -58,7 +59,7 @@ void SceneRenderer::SortBoxes(const FrameDrawList& frame) {
     solid_.push_back(b);
     solidUse_.push_back(static_cast<uint8_t>((inView ? 1 : 0) | (frame.castsShadow[i] ? 2 : 0)));
   }
-  hiddenFaces_.Mark(solid_);
+  marks.Mark(solid_);
   for (size_t i = 0; i < solid_.size(); ++i) {
     if (solid_[i].params.hiddenFaces >= 63) {  // neither seen nor casting a shadow
       stats_.enclosed += solidUse_[i] & 1;
@@ -203,9 +204,9 @@ void SceneRenderer::UiPass(const FrameDrawList& frame, const UIMesh& mesh, const
 }
 
 // Everything the passes draw from: the sorted and culled lists, their faces uploaded, the light's view.
-glm::mat4 SceneRenderer::PrepareWorld(const FrameDrawList& frame) {
+glm::mat4 SceneRenderer::PrepareWorld(const FrameDrawList& frame, HiddenFaceCache& marks) {
   casters_.clear(), opaque_.clear(), clear_.clear(), all_.clear(), solid_.clear(), solidUse_.clear();
-  SortBoxes(frame);
+  SortBoxes(frame, marks);
   AddParticles(frame);
   std::stable_sort(opaque_.begin(), opaque_.end(), [](auto& a, auto& b) { return a.params.style < b.params.style; });
   glm::mat4 lightViewProj(1);
@@ -226,11 +227,26 @@ void SceneRenderer::BeginScene(const FrameDrawList& frame, const RenderTarget& t
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// The texture camera's boxes, lit, into the camera texture cleared to its background.
+void SceneRenderer::TexturePass(const FrameDrawList& frame) {
+  const FrameDrawList& view = *frame.textureView;
+  PrepareWorld(view, textureHiddenFaces_);
+  cameraTexture_->Begin(std::max(frame.textureWidth, 1), std::max(frame.textureHeight, 1));
+  glViewport(0, 0, std::max(frame.textureWidth, 1), std::max(frame.textureHeight, 1));
+  glDepthMask(GL_TRUE);
+  const Vec3& background = view.lighting.skyColor;
+  glClearColor(background.r, background.g, background.b, frame.textureAlpha);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  WorldPass(view, glm::mat4(1));
+  ui_->SetCameraTexture(cameraTexture_->texture());
+}
+
 void SceneRenderer::Render(const FrameDrawList& frame, const RenderTarget& target) {
+  if (frame.textureView && frame.textureView->hasView && boxProgram_ && depthProgram_) TexturePass(frame);
   stats_ = RenderStats{};
   bool drawWorld = frame.hasView && boxProgram_ && depthProgram_;
   glm::mat4 lightViewProj(1);
-  if (drawWorld) lightViewProj = PrepareWorld(frame);
+  if (drawWorld) lightViewProj = PrepareWorld(frame, hiddenFaces_);
   if (drawWorld && frame.lighting.shadows) ShadowPass(frame.lighting.shadowResolution, lightViewProj);
   BeginScene(frame, target);
   if (drawWorld) {

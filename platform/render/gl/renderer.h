@@ -1,5 +1,6 @@
 #pragma once
-// Draws a frame's draw list in passes: the sun's shadow map, the world (opaque boxes by style near to
+// Draws a frame's draw list in passes: the texture camera's world into the camera texture, the sun's
+// shadow map, the world (opaque boxes by style near to
 // far, outline hulls, see-through boxes far to near, world UI) at the scene's resolution, that picture
 // stretched over the output, then the overlay UI at the output's full resolution.
 #include <array>
@@ -9,6 +10,7 @@
 
 #include "platform/render/data/draw_list.h"
 #include "platform/render/gl/box_batch.h"
+#include "platform/render/gl/camera_texture.h"
 #include "platform/render/gl/hidden_faces.h"
 #include "platform/render/gl/scene_target.h"
 #include "platform/render/gl/shadow_map.h"
@@ -47,8 +49,9 @@ class SceneRenderer {
 
  private:
   // Sorting and culling, before anything is drawn.
-  glm::mat4 PrepareWorld(const FrameDrawList& frame);
-  void SortBoxes(const FrameDrawList& frame);
+  // Each view keeps its own hidden-face marks, so that both stay valid while both are drawn.
+  glm::mat4 PrepareWorld(const FrameDrawList& frame, HiddenFaceCache& marks);
+  void SortBoxes(const FrameDrawList& frame, HiddenFaceCache& marks);
   void AddParticles(const FrameDrawList& frame);
   glm::mat4 FitShadowCasters(const FrameDrawList& frame);
   void UploadFaces(const FrameDrawList& frame);
@@ -57,6 +60,7 @@ class SceneRenderer {
   void ShadowPass(int resolution, const glm::mat4& lightViewProj);
   void WorldPass(const FrameDrawList& frame, const glm::mat4& lightViewProj);
   void UiPass(const FrameDrawList& frame, const UIMesh& mesh, const glm::mat4& projection, bool depthTest);
+  void TexturePass(const FrameDrawList& frame);
 
   void UseBoxProgram(GLuint program, const FrameDrawList& frame, const glm::mat4& lightViewProj);
   GLuint StyleProgram(int style);  // the general box program for styles it does not know
@@ -65,6 +69,7 @@ class SceneRenderer {
   std::unique_ptr<ShadowMap> shadow_;
   std::unique_ptr<SceneTarget> scene_;
   std::unique_ptr<UiBatcher> ui_;
+  std::unique_ptr<CameraTexture> cameraTexture_;
   GLuint boxProgram_ = 0, depthProgram_ = 0;
   std::array<GLuint, 13> styleProgram_{};  // compiled on first use
   // This frame's instances: opaque casters, then other opaque ones (by style, each near to far), then
@@ -77,7 +82,7 @@ class SceneRenderer {
   // Opaque boxes before culling, with their uses (1: in view, 2: casts a shadow).
   std::vector<BoxInstance> solid_;
   std::vector<uint8_t> solidUse_;
-  HiddenFaceCache hiddenFaces_;
+  HiddenFaceCache hiddenFaces_, textureHiddenFaces_;
   RenderStats stats_;
 };
 

@@ -237,8 +237,13 @@ in vec4 vParams;
 in vec4 vOutline;
 uniform sampler2D uSprites;
 uniform sampler2D uGlyphs;
+uniform sampler2D uCamera;
 out vec4 outColor;
 void main() {
+  if (vParams.x > 1.5) {
+    outColor = texture(uCamera, vUv) * vColor;
+    return;
+  }
   if (vParams.x < 0.5) {
     vec4 c = texture(uSprites, vUv) * vColor;
     if (vParams.z > 0.5) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));

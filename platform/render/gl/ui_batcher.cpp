@@ -14,6 +14,7 @@ UiBatcher::UiBatcher() {
   glUseProgram(program_);
   glUniform1i(glGetUniformLocation(program_, "uSprites"), 0);
   glUniform1i(glGetUniformLocation(program_, "uGlyphs"), 1);
+  glUniform1i(glGetUniformLocation(program_, "uCamera"), 2);
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);
@@ -72,6 +73,8 @@ void UiBatcher::Draw(const UIMesh& mesh, const glm::mat4& projection, bool depth
   glBindTexture(GL_TEXTURE_2D, sprites_);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, glyphs_);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, cameraTexture_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(UIVertex)), mesh.vertices.data(),

@@ -119,5 +119,46 @@ TEST_F(FrameBuilderTest, ABuildReplacesTheLastFramesLists) {
   EXPECT_EQ(frame_.castsShadow.size(), 1u);
 }
 
+// A showcase far above the level: its camera films only what stands within its far plane, and only while
+// a camera image is on screen.
+TEST_F(FrameBuilderTest, TextureCameraFilmsItsShowcaseOnlyWhileAnImageShowsIt) {
+  const std::string objects = R"(,
+    {"name": "Level", "components": [{"type": "BoxRenderer", "color": [0, 1, 0, 1]}]},
+    {"name": "Model", "position": [0, 100, 0], "components": [{"type": "BoxRenderer", "color": [1, 0, 0, 1]}]},
+    {"name": "ShowcaseCamera", "position": [0, 100, -3],
+     "components": [{"type": "TextureCamera", "farClipPlane": 8, "width": 64, "height": 32,
+                     "backgroundColor": [0.5, 0.5, 0.5, 0.25]}]},
+    {"name": "UI", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Picture", "active": false, "components": [{"type": "CameraImage"}]}]})";
+  const FrameDrawList& hidden = Build(objects);
+  EXPECT_TRUE(!hidden.textureView || !hidden.textureView->hasView);
+  EXPECT_EQ(hidden.ui.overlay.indices.size(), 0u);
+
+  GameObject& picture = world_.Find("UI")->transform().Find("Picture")->gameObject();
+  picture.SetActive(true);
+  world_.Step();
+  BuildFrame(kHeight, frame_);
+  ASSERT_TRUE(frame_.textureView && frame_.textureView->hasView);
+  const FrameDrawList& view = *frame_.textureView;
+  ASSERT_EQ(view.boxes.size(), 1u);
+  EXPECT_EQ(view.boxes[0].color, Vec4(1, 0, 0, 1));
+  EXPECT_EQ(frame_.boxes.size(), 2u);  // the main view still has both
+  EXPECT_EQ(frame_.textureWidth, 64);
+  EXPECT_EQ(frame_.textureHeight, 32);
+  EXPECT_FLOAT_EQ(frame_.textureAlpha, 0.25f);
+  EXPECT_EQ(view.lighting.skyColor, Vec3(0.5f));
+  EXPECT_FALSE(view.lighting.shadows);
+  // The model at the centre of the texture camera's view.
+  Vec4 clip = view.view.viewProj * Vec4(0, 100, 0, 1);
+  EXPECT_NEAR(clip.x / clip.w, 0, 1e-4);
+  EXPECT_NEAR(clip.y / clip.w, 0, 1e-4);
+  EXPECT_GT(frame_.ui.overlay.indices.size(), 0u);
+
+  picture.SetActive(false);
+  world_.Step();
+  BuildFrame(kHeight, frame_);
+  EXPECT_FALSE(frame_.textureView->hasView);
+}
+
 }  // namespace
 }  // namespace by
