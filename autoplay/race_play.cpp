@@ -1,5 +1,7 @@
 #include "autoplay/race_play.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/core/world.h"
@@ -17,8 +19,10 @@ namespace {
 constexpr float kBeforeBridge = 1.5f;  // metres before a bridge's start where it lines up
 constexpr float kPastBridge = 2.5f;    // and past its end, off the bridge
 constexpr float kGateReach = 9;        // gates this near the bridge's start lie on the way
-constexpr float kGateHalfWidth = 1.6f; // a gate's half width and a character's
-constexpr float kAround = 2.8f;        // how far aside it passes a subtracting gate
+constexpr float kGateHalfWidth = 1.9f; // a gate's half width and depth with a racer's width to spare
+constexpr float kGateHalfDepth = 1.0f;
+constexpr float kAround = 2.8f;        // how far aside of its middle it passes a subtracting gate
+constexpr float kStride = 0.25f;       // how finely a stretch of the way is checked for gates
 constexpr float kLinedUp = 0.5f;
 constexpr float kBridgeHalfWidth = 1.3f;  // a racer this near a bridge's line stands on it
 
@@ -27,6 +31,22 @@ Vec2 OnGround(Vec3 v) { return {v.x, v.z}; }
 bool Helps(const GateController& gate) {
   return gate.currentOperation == Operation::ToAdd || gate.currentOperation == Operation::Multiply;
 }
+
+// Whether a racer standing there would touch the gate.
+bool Touches(Vec3 at, const GateController& gate) {
+  Vec3 local = glm::inverse(gate.transform().rotation()) * (at - gate.transform().position());
+  return std::abs(local.x) < kGateHalfWidth && std::abs(local.z) < kGateHalfDepth;
+}
+
+// Whether the straight way from a to b goes through the gate.
+bool Crosses(Vec3 a, Vec3 b, const GateController& gate) {
+  int steps = std::max(1, static_cast<int>(std::ceil(glm::length(OnGround(b - a)) / kStride)));
+  for (int i = 0; i <= steps; ++i)
+    if (Touches(a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps)), gate)) return true;
+  return false;
+}
+
+float FlatLength(Vec3 a, Vec3 b) { return glm::length(OnGround(b - a)); }
 
 }  // namespace
 
@@ -81,7 +101,7 @@ Vec3 RacePlay::Goal(GameObject& player, BackPackController& pack) {
   }
   bool more = zone_->HasThingsOfConfig(colour) && !pack.IsFull();
   if (carried < need && more) {
-    if (auto* slot = zone_->GetClosestThingInfo(colour, at)) return AroundBadGates(at, slot->Position);
+    if (auto block = NearestSafeBlock(at, colour)) return AroundBadGates(at, *block);
   }
   if (carried > 0) return ToBridge(at, *bridge_, false);
   return zone_->transform().position();
@@ -91,7 +111,7 @@ Vec3 RacePlay::ToBridge(Vec3 at, const BridgeController& bridge, bool onIt) {
   BridgeLine line = bridge.Line();
   Vec3 along = glm::normalize(line.end - line.start);
   if (onIt) return line.end + along * kPastBridge;
-  if (auto* gate = GateOnTheWay(at, bridge)) return gate->transform().position();
+  if (auto* gate = GateOnTheWay(at, bridge)) return AroundBadGates(at, gate->transform().position());
   Vec3 before = line.start - along * kBeforeBridge;
   // Lined up in front of the bridge: straight on.
   Vec3 off = at - before;
@@ -129,20 +149,49 @@ GateController* RacePlay::GateOnTheWay(Vec3 at, const BridgeController& bridge) 
   return best;
 }
 
-Vec3 RacePlay::AroundBadGates(Vec3 at, Vec3 goal) const {
-  Vec2 a = OnGround(at), b = OnGround(goal);
-  for (auto& ref : gates_) {
-    GateController* gate = ref.get();
-    if (!gate || gate->AlreadyUsed() || Helps(*gate)) continue;
-    Vec2 g = OnGround(gate->transform().position());
-    Vec2 ab = b - a;
-    float t = glm::dot(ab, ab) > 0 ? glm::clamp(glm::dot(g - a, ab) / glm::dot(ab, ab), 0.f, 1.f) : 0;
-    if (glm::length(a + ab * t - g) > kGateHalfWidth) continue;
-    // Aside of the gate, on the side it comes from.
-    float side = a.x < g.x ? -1.f : 1.f;
-    return Vec3(g.x + side * kAround, at.y, g.y);
+std::optional<Vec3> RacePlay::NearestSafeBlock(Vec3 at, const ThingConfig* colour) const {
+  std::optional<Vec3> best;
+  float nearest = std::numeric_limits<float>::max();
+  for (auto& slot : zone_->Slots()) {
+    if (slot.TargetThing != colour || !slot.CurrentThing) continue;
+    Vec3 block = slot.CurrentThing->Position();
+    bool byBadGate = std::any_of(gates_.begin(), gates_.end(), [&](const Ref<GateController>& gate) {
+      return gate && !gate->AlreadyUsed() && !Helps(*gate) && Touches(block, *gate);
+    });
+    if (!byBadGate && FlatLength(at, block) < nearest) nearest = FlatLength(at, block), best = block;
   }
-  return goal;
+  return best;
+}
+
+const GateController* RacePlay::BadGateBetween(Vec3 a, Vec3 b) const {
+  const GateController* first = nullptr;
+  float nearest = std::numeric_limits<float>::max();
+  for (auto& ref : gates_) {
+    const GateController* gate = ref.get();
+    if (!gate || gate->AlreadyUsed() || Helps(*gate) || !Crosses(a, b, *gate)) continue;
+    float distance = FlatLength(a, gate->transform().position());
+    if (distance < nearest) nearest = distance, first = gate;
+  }
+  return first;
+}
+
+Vec3 RacePlay::AroundBadGates(Vec3 at, Vec3 goal) const {
+  const GateController* gate = BadGateBetween(at, goal);
+  if (!gate) return goal;
+  // Aside of the gate, on the side from which the rest of the way is clear and shortest.
+  Vec3 centre = gate->transform().position(), across = gate->transform().rotation() * Vec3(1, 0, 0);
+  Vec3 best{0};
+  bool bestClear = false;
+  float shortest = std::numeric_limits<float>::max();
+  for (float side : {-1.f, 1.f}) {
+    Vec3 aside = centre + across * (side * kAround);
+    aside.y = at.y;
+    bool clear = !BadGateBetween(at, aside) && !BadGateBetween(aside, goal);
+    float length = FlatLength(at, aside) + FlatLength(aside, goal);
+    // With neither side clear it takes the shorter and looks again from there.
+    if ((clear && !bestClear) || (clear == bestClear && length < shortest)) best = aside, bestClear = clear, shortest = length;
+  }
+  return best;
 }
 
 }  // namespace by

@@ -22,12 +22,23 @@ BY_COMPONENT(BridgeGameBotAIController);
 BY_ASSET(BridgeBotAIConfig);
 
 namespace {
-constexpr int kSettledSteps = 4;  // once the bot owns more steps than this it keeps its bridge
-constexpr float kAtStart = 1.0f;  // metres from a bridge's start at which the bot turns onto it
+constexpr int kSettledSteps = 4;         // once the bot owns more steps than this it keeps its bridge
+constexpr float kBeforeBridge = 1.5f;    // metres before a bridge's start where the bot lines up
+constexpr float kLinedUp = 0.4f;         // this near the bridge's line it walks straight on
+constexpr float kBridgeHalfWidth = 1.3f; // a racer this near a bridge's line stands on it
+constexpr float kLookAhead = 1.5f;       // steps along the line it steers for, so it keeps to the line
 
-float FlatDistance2(Vec3 a, Vec3 b) {
-  Vec2 d(a.x - b.x, a.z - b.z);
-  return glm::dot(d, d);
+// How far the point lies beside the line, on the ground.
+float Sideways(const BridgeLine& line, Vec3 point) {
+  Vec3 along = line.end - line.start, off = point - line.start;
+  along.y = off.y = 0;
+  if (glm::dot(along, along) <= 0) return glm::length(off);
+  along = glm::normalize(along);
+  return glm::length(off - along * glm::dot(off, along));
+}
+
+Vec3 PointAt(const BridgeLine& line, float index) {
+  return line.start + (line.end - line.start) * (index / static_cast<float>(line.Segments()));
 }
 }  // namespace
 
@@ -35,6 +46,9 @@ void BridgeGameBotAIController::Start() {
   backPack_ = gameObject().GetComponent<BackPackController>();
   movement_ = gameObject().GetComponent<PlayerMovement>();
   zoneIdentificator_ = gameObject().GetComponent<BridgeCharacterZoneIdentificator>();
+  game_ = InGameControllerBase::Find();
+  finish_ = FindObjectOfType<BridgeRaceFinishZone>();
+  for (auto* bridge : FindObjectsOfType<BridgeController>()) bridges_.emplace_back(bridge);
   if (movement_) movement_->SetApplyUserControls(false);
   if (!botBrains.empty()) defaultBrain_ = botBrains[std::min<size_t>(std::max(currentBrainId, 0), botBrains.size() - 1)];
   currentBrain_ = defaultBrain_;
@@ -93,8 +107,7 @@ BridgeGameBotAIController::State BridgeGameBotAIController::NextState() const {
 }
 
 void BridgeGameBotAIController::Update() {
-  auto* game = InGameControllerBase::Find();
-  if (!game || game->GameState() != GameState::InGame) {
+  if (!game_ || game_->GameState() != GameState::InGame) {
     if (movement_) movement_->InputDirection = Vec3(0);
     return;
   }
@@ -104,7 +117,7 @@ void BridgeGameBotAIController::Update() {
     case State::Collect: UpdateCollect(dt); break;
     case State::BuildBridge: UpdateBuild(dt); break;
     case State::MoveToFinish:
-      if (auto* finish = FindObjectOfType<BridgeRaceFinishZone>()) MoveTo(finish->DestinationTransform().position());
+      if (finish_) MoveTo(finish_->DestinationTransform().position());
       break;
   }
 }
@@ -159,10 +172,24 @@ void BridgeGameBotAIController::UpdateBuild(float dt) {
       if (bridge_ && bridge_->GetThingsCount(colour) > kSettledSteps) researchBridge_ = false;
     }
   }
+  // Lined up before the bridge's start, then straight along it: beside a bridge there is only water.
   BridgeLine line = bridge_->Line();
-  bool onBridge = line.IndexOf(transform().position()) >= 0 ||
-                  FlatDistance2(transform().position(), line.start) < kAtStart * kAtStart;
-  MoveTo(onBridge ? line.end : line.start);
+  Vec3 at = transform().position();
+  bool linedUp = line.IndexOf(at) > -(kBeforeBridge + kLinedUp) && Sideways(line, at) < kLinedUp;
+  bool onIt = BridgeUnder() == bridge_.get();
+  MoveTo(linedUp || onIt ? line.end : PointAt(line, -kBeforeBridge));
+}
+
+const BridgeController* BridgeGameBotAIController::BridgeUnder() const {
+  Vec3 at = transform().position();
+  for (auto& bridge : bridges_) {
+    if (!bridge) continue;
+    BridgeLine line = bridge->Line();
+    float index = line.IndexOf(at);
+    if (index < -0.5f || index > static_cast<float>(line.Segments()) + 0.5f) continue;
+    if (Sideways(line, at) < kBridgeHalfWidth) return bridge.get();
+  }
+  return nullptr;
 }
 
 BridgeController* BridgeGameBotAIController::BestExitBridge(const GroundItemZone& zone) const {
@@ -173,6 +200,12 @@ GroundItemZone* BridgeGameBotAIController::GetNextActiveZone(const BridgeControl
 
 void BridgeGameBotAIController::MoveTo(Vec3 point) {
   if (!movement_) return;
+  // On a bridge it only goes on along the line or straight back, never over the side.
+  if (const BridgeController* under = BridgeUnder()) {
+    BridgeLine line = under->Line();
+    bool onward = line.IndexOf(point) > static_cast<float>(line.Segments()) - 0.1f;
+    point = PointAt(line, line.IndexOf(transform().position()) + (onward ? kLookAhead : -kLookAhead));
+  }
   Vec3 d = point - transform().position();
   d.y = 0;
   if (glm::dot(d, d) < 0.01f) return;

@@ -14,6 +14,8 @@ namespace by {
 class BackPackController;
 class BridgeCharacterZoneIdentificator;
 class BridgeController;
+class BridgeRaceFinishZone;
+class InGameControllerBase;
 class GroundItemZone;
 class PlayerMovement;
 struct ThingConfig;
@@ -61,7 +63,10 @@ class BridgeGameBotAIController : public Behaviour {
   void UpdateCollect(float dt);
   void UpdateBuild(float dt);
   void ChooseTarget();
+  // Steers for the point; on a bridge along its line only.
   void MoveTo(Vec3 point);
+  // The bridge the bot stands on, if any.
+  const BridgeController* BridgeUnder() const;
   // The next state of the graph that may be entered from here.
   State NextState() const;
   ThingConfig* Colour() const;
@@ -73,6 +78,9 @@ class BridgeGameBotAIController : public Behaviour {
   Ref<PlayerMovement> movement_;
   Ref<BridgeCharacterZoneIdentificator> zoneIdentificator_;
   Ref<GroundItemZone> zone_;
+  Ref<InGameControllerBase> game_;
+  Ref<BridgeRaceFinishZone> finish_;
+  std::vector<Ref<BridgeController>> bridges_;  // every bridge of the race, found once
   Ref<BridgeController> bridge_;
   int destinationZoneId_ = 0;
   float exitTime_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/core/scene_builder.h"
 
 #include <set>
+#include <vector>
 
 #include "platform/core/world.h"
 
@@ -96,7 +97,17 @@ void SceneBuilder::Apply(const json& desc, GameObject& go, const std::string& fi
       ctx.Error("\"children\" must be an array");
       return;
     }
-    for (auto& c : desc["children"]) Build(c, &go.transform());
+    // A child named like one the object already has (from its template) changes that child.
+    std::vector<GameObject*> existing;
+    for (auto* t : go.transform().children()) existing.push_back(&t->gameObject());
+    for (auto& c : desc["children"]) {
+      GameObject* same = nullptr;
+      if (c.is_object() && c.contains("name") && c["name"].is_string() && !c.contains("template"))
+        for (auto* child : existing)
+          if (child->name == c["name"].get<std::string>()) same = child;
+      if (same) Apply(c, *same, file, same);
+      else Build(c, &go.transform());
+    }
   }
 }
 

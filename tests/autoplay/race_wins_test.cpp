@@ -1,5 +1,6 @@
 // The autoplay bot against the default bots, race by race over seeded runs: each run starts at the race
-// with an empty data folder otherwise, and the bot must win most of them. The count is printed.
+// with an empty data folder otherwise, and the bot must win most of them. The count is printed. Neither it
+// nor the rival bots fall, and it never walks through a gate that takes blocks.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,9 @@ constexpr int kSeeds = 5;
 struct Result {
   int code = -1;
   int place = 0;  // the player's pedestal, 0 when the race never finished
-  int falls = 0;  // the player's falls into the water
+  int falls = 0;     // the player's falls into the water
+  int botFalls = 0;  // the bots' falls: they keep to the islands and bridges
+  int losses = 0;    // gates the player walked through that took blocks from it
 };
 
 Result RaceOnce(int levelIndex, int seed) {
@@ -41,7 +44,8 @@ Result RaceOnce(int levelIndex, int seed) {
   for (std::string line; std::getline(trace, line);) {
     json e = json::parse(line);
     if (e["event"] == "racer_finished" && e["player"] == true) r.place = e["place"];
-    if (e["event"] == "racer_fell" && e["player"] == true) ++r.falls;
+    if (e["event"] == "racer_fell") ++(e["player"] == true ? r.falls : r.botFalls);
+    if (e["event"] == "gate_used" && e["racer"] == "Player" && e["after"] < e["before"]) ++r.losses;
   }
   fs::remove_all(dir);
   return r;
@@ -58,6 +62,8 @@ TEST(RaceWins, TheBotWinsMostSeededRacesOfEachBiome) {
       EXPECT_EQ(r.code, 0) << "seed " << seed;
       EXPECT_GT(r.place, 0) << "seed " << seed << ": the race never finished";
       EXPECT_EQ(r.falls, 0) << "seed " << seed << ": the bot fell into the water";
+      EXPECT_EQ(r.botFalls, 0) << "seed " << seed << ": a rival bot fell";
+      EXPECT_EQ(r.losses, 0) << "seed " << seed << ": the bot walked through a gate that took blocks";
       wins += r.place == 1;
     }
     std::cout << "race wins: " << name << " " << wins << " of " << kSeeds << " seeded runs\n";
