@@ -57,6 +57,13 @@ GLuint CompileProgram(const std::string& name, const char* vertex, const char* f
   return p;
 }
 
+void SampleLinearClamped() {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 void SetContextAlive(bool alive) { g_alive = alive; }
 bool ContextAlive() { return g_alive; }
 
